@@ -1,0 +1,51 @@
+#include "forms/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+namespace forms {
+
+namespace {
+
+MessageBoxScript& script() {
+    static MessageBoxScript installed;
+    return installed;
+}
+
+Answer showReal(const MessageBoxCall& call) {
+    QMessageBox box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(call.caption);
+    box.setText(call.text);
+    if (call.buttons == Buttons::OK) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return Answer::OK;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Closing the box with its close button or Esc means No, as a Yes/No box has no Cancel.
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+} // namespace
+
+QString applicationTitle() {
+    return QStringLiteral("Kest Numora");
+}
+
+Answer MsgBox(const QString& text, Buttons buttons, const QString& caption) {
+    const MessageBoxCall call{text, buttons, caption.isEmpty() ? applicationTitle() : caption};
+    if (script())
+        return script()(call);
+    return showReal(call);
+}
+
+void setMessageBoxScript(MessageBoxScript installed) {
+    script() = std::move(installed);
+}
+
+} // namespace forms

@@ -1,0 +1,31 @@
+// Modal message boxes. Every box of the program goes through MsgBox, so that tests can answer
+// them from a script and see what was asked.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+enum class Buttons { OK, YesNo };
+enum class Answer { OK, Yes, No };
+
+struct MessageBoxCall {
+    QString text;
+    Buttons buttons = Buttons::OK;
+    QString caption;
+};
+
+// The title a message box bears when it is given no caption of its own.
+QString applicationTitle();
+
+// Shows a modal box with no icon and waits for the player. For Yes/No, Yes is the default
+// button. An empty caption gives the application's title.
+Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& caption = {});
+
+// While a script is installed, MsgBox calls it instead of showing a box; the caption it sees has
+// already been resolved to what the player would read. Pass an empty function to remove it.
+using MessageBoxScript = std::function<Answer(const MessageBoxCall&)>;
+void setMessageBoxScript(MessageBoxScript script);
+
+} // namespace forms

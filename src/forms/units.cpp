@@ -1,0 +1,49 @@
+#include "forms/units.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+namespace forms {
+
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+double pixelsToTwips(int pixels) {
+    return static_cast<double>(pixels) * TwipsPerPixel;
+}
+
+QColor toQColor(ColorValue value) {
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+ColorValue toColorValue(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return static_cast<ColorValue>(rgb.red()) | static_cast<ColorValue>(rgb.green()) << 8 |
+           static_cast<ColorValue>(rgb.blue()) << 16;
+}
+
+namespace {
+
+const QString& designFamily() {
+    // Looked up once: the answer does not change while the program runs.
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        if (QFontDatabase::hasFamily(wanted))
+            return wanted;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont designFont(double points, bool bold) {
+    QFont font(designFamily());
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace forms

@@ -1,0 +1,36 @@
+// Places in twips and colours as &H00BBGGRR values, the units the window designs are written in,
+// and the design fonts. Every conversion to Qt's pixels, QColor and QFont happens here.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <cstdint>
+
+namespace forms {
+
+// 1/1440 inch; the designs assume 96 dots per inch.
+inline constexpr int TwipsPerPixel = 15;
+
+// Rounds to the nearest pixel, as the designs' places are all whole multiples of a pixel or close.
+int twipsToPixels(double twips);
+double pixelsToTwips(int pixels);
+
+// A colour value holds red in its lowest byte, green in the next, blue in the third.
+using ColorValue = std::uint32_t;
+QColor toQColor(ColorValue value);
+ColorValue toColorValue(const QColor& color);
+
+inline constexpr ColorValue Black = 0x000000;
+inline constexpr ColorValue White = 0xFFFFFF;
+inline constexpr ColorValue Red = 0x0000FF;
+inline constexpr ColorValue Blue = 0xFF0000;
+inline constexpr ColorValue LightGrey = 0xC0C0C0;
+inline constexpr ColorValue MidGrey = 0x808080;
+
+// The design's fonts are "MS Sans Serif" at a point size; where that face is missing the system's
+// sans-serif stands in. Sizes become pixel sizes at 96 dpi, so layouts do not depend on the
+// screen's reported density.
+QFont designFont(double points, bool bold);
+
+} // namespace forms

@@ -1,0 +1,70 @@
+// The game window: the board of 64 number boxes, the size choice, the clock with its pause
+// switch, hints, and the commands Start Game, Reset, About and Get Out. It owns the whole state
+// of a game and binds the rules to its controls.
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "game/cells.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+class Form1 : public forms::Form {
+public:
+    Form1() = default;
+
+    // ---- Controls, named as the design names them ----
+    forms::PictureBox Picture1;
+    forms::ControlArray<forms::TextBox, 1, 64> BOX;
+    forms::Label Label1, timelbl, Label2, jumlahlbl, Label4, hintlbl, Label3;
+    forms::CommandButton Command5;
+    forms::Frame Frame1;
+    forms::CommandButton Command1, Command2, Command3, Command4;
+    forms::Frame Frame2;
+    forms::ControlArray<forms::OptionButton, 1, 5> Option1;
+    forms::Timer Timer1;
+
+    // ---- The game's state. Only the handlers below write it; tests read it. ----
+    Cells Entries;           // the player's numbers, 0 for an empty cell
+    Cells ReferenceSolution; // the square the hints come from
+    std::int16_t HintsTaken = 0;
+    int ConstructionMethod = 0;
+    int BoardSize = 0;
+    double LineTotal = 0;
+    int ClockHours = 0;
+    int ClockMinutes = 0;
+    std::int16_t ClockSeconds = 0;
+    // No value until Load has run; an empty flag reads as a game in play.
+    std::optional<bool> IdleFlag;
+    std::int16_t PausedFlag = 0; // -1 while paused
+
+    // ---- Event handlers, as the runtime raises them ----
+    void BOX_Change(int Index);
+    void BOX_LostFocus(int Index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Option1_Click(int Index);
+    void Label3_Click();
+    void Timer1_Timer();
+
+protected:
+    QWidget* buildWindow() override;
+    void Load() override;
+
+private:
+    bool idle() const { return IdleFlag.value_or(false); }
+    void StartNewGame();
+    void BuildBoard();
+    void CheckWin();
+    void AnnounceWin();
+    void setLabel3Look(bool paused);
+    void setBoardEnabled(bool enabled);
+};
+
+} // namespace game
