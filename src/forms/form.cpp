@@ -40,9 +40,12 @@ void Form::Show() {
         Load();
         place(*window_);
     }
+    if (window_->isVisible()) {
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
     window_->show();
-    window_->raise();
-    window_->activateWindow();
 }
 
 void Form::Unload() {

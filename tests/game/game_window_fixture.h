@@ -6,6 +6,10 @@
 #include "windows/form2.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 

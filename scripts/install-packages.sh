@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and running Numora needs; with "test", also those
+# that the test suite needs. Run as root (or through sudo) on Debian 12.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+if [ "${1:-}" = test ]; then
+    # clang for the fuzz targets; MinGW and Wine to test the Windows build against a real registry.
+    packages+=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 wine wine64)
+fi
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 update
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y --no-install-recommends "${packages[@]}"

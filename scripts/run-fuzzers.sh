@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Gives every fuzz target in the build folder a short bounded run from its seeds.
+set -euo pipefail
+build=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+passed=0
+failed=0
+for fuzzer in "$build"/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer")
+    seeds="$root/fuzz/seeds/${name#fuzz_}"
+    corpus=$(mktemp -d)
+    [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+    if "$fuzzer" -runs=20000 -max_len=4096 -seed=1 "$corpus" >"$corpus.log" 2>&1; then
+        echo "fuzz $name: ok"
+        passed=$((passed + 1))
+    else
+        echo "fuzz $name: FAILED"
+        tail -n 40 "$corpus.log"
+        failed=$((failed + 1))
+    fi
+    rm -rf "$corpus" "$corpus.log"
+done
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
