@@ -3,7 +3,7 @@
 # that the test suite needs. Run as root (or through sudo) on Debian 12.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
 if [ "${1:-}" = test ]; then
     # clang for the fuzz targets; MinGW and Wine to test the Windows build against a real registry.
     packages+=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 wine wine64)

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace forms {
@@ -97,20 +98,25 @@ void Control::applyColors() {
 
 namespace {
 
+// Set while code puts the focus back into a box: the control that gives it up was not left by
+// the player. Without this, two boxes holding the same number would each take the focus back
+// from the other for ever.
+bool focusPutBack = false;
+
 // Tells its box when the focus has moved away to another control of the program. The news is
 // posted rather than raised inside the focus change, so that a handler may open a message box
 // and put the focus back without fighting Qt's own focus bookkeeping.
 class BoxEdit final : public QLineEdit {
-public:
+  public:
     explicit BoxEdit(QWidget* parent, TextBox& owner) : QLineEdit(parent), owner_(&owner) {}
 
-protected:
+  protected:
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
         const Qt::FocusReason reason = event->reason();
         // Activation moving to another window (a message box opening, another program) is not
         // the player leaving the box.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || focusPutBack)
             return;
         QPointer<BoxEdit> self(this);
         QMetaObject::invokeMethod(
@@ -122,7 +128,7 @@ protected:
             Qt::QueuedConnection);
     }
 
-private:
+  private:
     TextBox* owner_;
 };
 
@@ -165,6 +171,7 @@ void TextBox::setCentered() {
 }
 
 void TextBox::SetFocus() {
+    const QScopedValueRollback<bool> putBack(focusPutBack, true);
     edit()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -186,10 +193,10 @@ void TextBox::applyColors() {
 namespace {
 
 class ClickLabel final : public QLabel {
-public:
+  public:
     ClickLabel(QWidget* parent, Label& owner) : QLabel(parent), owner_(&owner) {}
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -197,7 +204,7 @@ protected:
             owner_->Click();
     }
 
-private:
+  private:
     Label* owner_;
 };
 
@@ -300,6 +307,11 @@ void CommandButton::applyColors() {
 void OptionButton::create(QWidget* parent) {
     auto* radio = new QRadioButton(parent);
     attach(radio);
+    // Tab enters a group of options at the selected one; the arrow keys move within it.
+    radio->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
+        radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     QObject::connect(radio, &QRadioButton::clicked, radio, [this] {
         if (Click)
             Click();

@@ -24,7 +24,7 @@ namespace forms {
 
 // What the runtime raises for an index outside a control array or a fixed array.
 class SubscriptOutOfRange : public std::out_of_range {
-public:
+  public:
     SubscriptOutOfRange() : std::out_of_range("Subscript out of range") {}
 };
 
@@ -32,7 +32,7 @@ using Event = std::function<void()>;
 
 // Place, size, visibility and the enabled state, common to every visible control.
 class Control {
-public:
+  public:
     Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -62,7 +62,7 @@ public:
     ColorValue backColor() const { return backColor_; }
     void setFont(const QFont& font);
 
-protected:
+  protected:
     // Takes the freshly made widget and gives it the control's remembered geometry reset to zero.
     void attach(QWidget* widget);
     virtual void applyColors();
@@ -71,7 +71,7 @@ protected:
     ColorValue backColor_ = White;
     bool colorsSet_ = false;
 
-private:
+  private:
     void applyGeometry();
 
     QPointer<QWidget> widget_;
@@ -79,7 +79,7 @@ private:
 };
 
 class TextBox : public Control {
-public:
+  public:
     void create(QWidget* parent);
 
     QString text() const;
@@ -96,12 +96,12 @@ public:
     // The focus moved from this box to another control (not the window losing activation).
     Event LostFocus;
 
-protected:
+  protected:
     void applyColors() override;
 };
 
 class Label : public Control {
-public:
+  public:
     void create(QWidget* parent);
 
     QString caption() const;
@@ -115,17 +115,17 @@ public:
 
     Event Click;
 
-protected:
+  protected:
     void applyColors() override;
 
-private:
+  private:
     void fit();
     bool autoSize_ = false;
     bool transparent_ = false;
 };
 
 class CommandButton : public Control {
-public:
+  public:
     void create(QWidget* parent);
     QString caption() const;
     // The letter after "&" is the access key.
@@ -136,12 +136,12 @@ public:
 
     Event Click;
 
-protected:
+  protected:
     void applyColors() override;
 };
 
 class OptionButton : public Control {
-public:
+  public:
     void create(QWidget* parent);
     QString caption() const;
     void setCaption(const QString& caption);
@@ -155,7 +155,7 @@ public:
 };
 
 class Frame : public Control {
-public:
+  public:
     void create(QWidget* parent);
     QString caption() const;
     void setCaption(const QString& caption);
@@ -165,12 +165,12 @@ public:
 
 // A plain container whose children are placed in twips from its top-left corner.
 class PictureBox : public Control {
-public:
+  public:
     void create(QWidget* parent);
 };
 
 class Timer {
-public:
+  public:
     Timer() = default;
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -184,14 +184,14 @@ public:
 
     Event Tick;
 
-private:
+  private:
     QPointer<QTimer> timer_;
     int interval_ = 0;
 };
 
 // Controls of one kind that share a name and are told apart by an index from First to Last.
 template <class T, int First, int Last> class ControlArray {
-public:
+  public:
     static constexpr int first = First;
     static constexpr int last = Last;
 
@@ -200,13 +200,11 @@ public:
             throw SubscriptOutOfRange();
         return items_[static_cast<std::size_t>(index - First)];
     }
-    const T& operator[](int index) const {
-        return const_cast<ControlArray&>(*this)[index];
-    }
+    const T& operator[](int index) const { return const_cast<ControlArray&>(*this)[index]; }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 
-private:
+  private:
     std::array<T, Last - First + 1> items_;
 };
 

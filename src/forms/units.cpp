@@ -28,10 +28,13 @@ namespace {
 
 const QString& designFamily() {
     // Looked up once: the answer does not change while the program runs.
+    // Liberation Sans and Arial come closest to the design face's widths, so captions fit.
     static const QString family = [] {
-        const QString wanted = QStringLiteral("MS Sans Serif");
-        if (QFontDatabase::hasFamily(wanted))
-            return wanted;
+        for (const char* wanted : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
+            const QString name = QString::fromLatin1(wanted);
+            if (QFontDatabase::hasFamily(name))
+                return name;
+        }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return family;

@@ -28,9 +28,9 @@ inline constexpr ColorValue Blue = 0xFF0000;
 inline constexpr ColorValue LightGrey = 0xC0C0C0;
 inline constexpr ColorValue MidGrey = 0x808080;
 
-// The design's fonts are "MS Sans Serif" at a point size; where that face is missing the system's
-// sans-serif stands in. Sizes become pixel sizes at 96 dpi, so layouts do not depend on the
-// screen's reported density.
+// The design's fonts are "MS Sans Serif" at a point size; where that face is missing a sans-serif
+// of similar widths stands in, chosen once. Sizes become pixel sizes at 96 dpi, so layouts do not
+// depend on the screen's reported density.
 QFont designFont(double points, bool bold);
 
 } // namespace forms

@@ -42,9 +42,14 @@ bool readDecimal(std::string_view text, double& value) {
         return false;
     double magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error == std::errc::result_out_of_range)
-        magnitude = std::numeric_limits<double>::infinity();
-    else if (error != std::errc{} || end != text.data() + text.size())
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double, or a fraction too small for one: the fraction keeps its sign,
+        // so that its whole part is 0, or -1 below 0.
+        const bool wholeDigits =
+            text.substr(0, text.find('.')).find_first_not_of('0') != std::string_view::npos;
+        magnitude = wholeDigits ? std::numeric_limits<double>::infinity()
+                                : std::numeric_limits<double>::denorm_min();
+    } else if (error != std::errc{} || end != text.data() + text.size())
         return false;
     value = negative ? -magnitude : magnitude;
     return true;

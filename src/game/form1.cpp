@@ -33,10 +33,10 @@ QString numberText(double value) {
 
 QWidget* Form1::buildWindow() {
     using namespace forms;
-    auto* window = new FormWindow(*this, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowMinimizeButtonHint |
-                                             Qt::WindowCloseButtonHint |
-                                             Qt::MSWindowsFixedSizeDialogHint);
+    auto* window =
+        new FormWindow(*this, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                  Qt::MSWindowsFixedSizeDialogHint);
     window->setWindowTitle(QStringLiteral("Numora 1.0 - Brannow 2002"));
     window->setFixedSize(twipsToPixels(8040), twipsToPixels(6900));
     window->setFont(designFont(8.25, false));

@@ -3,23 +3,30 @@
 #include "forms/units.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 
 namespace windows {
 
 namespace {
 
 class VictoryWindow final : public forms::FormWindow {
-public:
+  public:
     VictoryWindow(Form2& form)
         : forms::FormWindow(form, Qt::Tool | Qt::FramelessWindowHint), form_(&form) {}
 
-protected:
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        // Decoded once for the whole run; every load shows the same picture.
+        static const QPixmap picture(QStringLiteral(":/pictures/victory.bmp"));
+        QPainter(this).drawPixmap(0, 0, picture);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
             form_->Form_Click();
     }
 
-private:
+  private:
     Form2* form_;
 };
 

@@ -34,7 +34,7 @@ void fillWithReference(GameWindow& w, int upToCell) {
 class Form1Test : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startState() {
         GameWindow w;
         auto& f = *w.form;
@@ -96,7 +96,11 @@ private slots:
             QCOMPARE(box.widget()->geometry(), QRect(8 + 48 * column, 8 + 40 * row, 41, 33));
         }
         QVERIFY(f.Timer1.enabled());
-        QCOMPARE(f.ReferenceSolution[1], game::Cells::Value(n == 3 ? 8 : n == 4 ? 16 : n == 5 ? 17 : n == 7 ? 30 : 46));
+        QCOMPARE(f.ReferenceSolution[1], game::Cells::Value(n == 3   ? 8
+                                                            : n == 4 ? 16
+                                                            : n == 5 ? 17
+                                                            : n == 7 ? 30
+                                                                     : 46));
     }
 
     void smallerBoardHidesBoxesWithTheirTexts() {

@@ -38,25 +38,26 @@ Cells cellsFrom(std::initializer_list<int> values) {
 class RulesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void referenceSquare_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<std::vector<int>>("rows");
         QTest::newRow("3") << 3 << std::vector<int>{8, 1, 6, 3, 5, 7, 4, 9, 2};
-        QTest::newRow("4") << 4
-                           << std::vector<int>{16, 2, 3, 13, 5, 11, 10, 8, 9, 7, 6, 12, 4, 14, 15, 1};
-        QTest::newRow("5") << 5 << std::vector<int>{17, 24, 1,  8,  15, 23, 5,  7,  14,
-                                                    16, 4,  6,  13, 20, 22, 10, 12, 19,
-                                                    21, 3,  11, 18, 25, 2,  9};
-        QTest::newRow("7") << 7 << std::vector<int>{30, 39, 48, 1,  10, 19, 28, 38, 47, 7,  9,
-                                                    18, 27, 29, 46, 6,  8,  17, 26, 35, 37, 5,
-                                                    14, 16, 25, 34, 36, 45, 13, 15, 24, 33, 42,
-                                                    44, 4,  21, 23, 32, 41, 43, 3,  12, 22, 31,
-                                                    40, 49, 2,  11, 20};
-        QTest::newRow("8") << 8 << std::vector<int>{
-            46, 56, 3,  25, 32, 6,  49, 43, 63, 37, 18, 12, 13, 23, 36, 58, 17, 11, 64, 38, 35, 57,
-            14, 24, 4,  26, 45, 55, 50, 44, 31, 5,  60, 34, 21, 15, 10, 20, 39, 61, 41, 51, 8,  30,
-            27, 1,  54, 48, 7,  29, 42, 52, 53, 47, 28, 2,  22, 16, 59, 33, 40, 62, 9,  19};
+        QTest::newRow("4") << 4 << std::vector<int>{16, 2, 3, 13, 5, 11, 10, 8,
+                                                    9,  7, 6, 12, 4, 14, 15, 1};
+        QTest::newRow("5") << 5 << std::vector<int>{17, 24, 1,  8,  15, 23, 5, 7,  14, 16, 4, 6, 13,
+                                                    20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+        QTest::newRow("7") << 7
+                           << std::vector<int>{30, 39, 48, 1,  10, 19, 28, 38, 47, 7,  9,  18, 27,
+                                               29, 46, 6,  8,  17, 26, 35, 37, 5,  14, 16, 25, 34,
+                                               36, 45, 13, 15, 24, 33, 42, 44, 4,  21, 23, 32, 41,
+                                               43, 3,  12, 22, 31, 40, 49, 2,  11, 20};
+        QTest::newRow("8") << 8
+                           << std::vector<int>{46, 56, 3,  25, 32, 6,  49, 43, 63, 37, 18, 12, 13,
+                                               23, 36, 58, 17, 11, 64, 38, 35, 57, 14, 24, 4,  26,
+                                               45, 55, 50, 44, 31, 5,  60, 34, 21, 15, 10, 20, 39,
+                                               61, 41, 51, 8,  30, 27, 1,  54, 48, 7,  29, 42, 52,
+                                               53, 47, 28, 2,  22, 16, 59, 33, 40, 62, 9,  19};
     }
 
     // Cell for cell as the table gives it, magic, and every number once.
@@ -121,9 +122,8 @@ private slots:
 
     void linesInTestOrder() {
         const auto three = game::boardLines(3);
-        const std::vector<std::vector<int>> expected{{1, 4, 7}, {2, 5, 8}, {3, 6, 9},
-                                                     {1, 2, 3}, {4, 5, 6}, {7, 8, 9},
-                                                     {1, 5, 9}, {3, 5, 7}};
+        const std::vector<std::vector<int>> expected{{1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 2, 3},
+                                                     {4, 5, 6}, {7, 8, 9}, {1, 5, 9}, {3, 5, 7}};
         QCOMPARE(three, expected);
         const auto eight = game::boardLines(8);
         QCOMPARE(eight.size(), std::size_t(18));
