@@ -107,10 +107,10 @@ bool focusPutBack = false;
 // posted rather than raised inside the focus change, so that a handler may open a message box
 // and put the focus back without fighting Qt's own focus bookkeeping.
 class BoxEdit final : public QLineEdit {
-  public:
+public:
     explicit BoxEdit(QWidget* parent, TextBox& owner) : QLineEdit(parent), owner_(&owner) {}
 
-  protected:
+protected:
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
         const Qt::FocusReason reason = event->reason();
@@ -128,7 +128,7 @@ class BoxEdit final : public QLineEdit {
             Qt::QueuedConnection);
     }
 
-  private:
+private:
     TextBox* owner_;
 };
 
@@ -193,10 +193,10 @@ void TextBox::applyColors() {
 namespace {
 
 class ClickLabel final : public QLabel {
-  public:
+public:
     ClickLabel(QWidget* parent, Label& owner) : QLabel(parent), owner_(&owner) {}
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -204,7 +204,7 @@ class ClickLabel final : public QLabel {
             owner_->Click();
     }
 
-  private:
+private:
     Label* owner_;
 };
 

@@ -24,7 +24,7 @@ namespace forms {
 
 // What the runtime raises for an index outside a control array or a fixed array.
 class SubscriptOutOfRange : public std::out_of_range {
-  public:
+public:
     SubscriptOutOfRange() : std::out_of_range("Subscript out of range") {}
 };
 
@@ -32,7 +32,7 @@ using Event = std::function<void()>;
 
 // Place, size, visibility and the enabled state, common to every visible control.
 class Control {
-  public:
+public:
     Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -62,7 +62,7 @@ class Control {
     ColorValue backColor() const { return backColor_; }
     void setFont(const QFont& font);
 
-  protected:
+protected:
     // Takes the freshly made widget and gives it the control's remembered geometry reset to zero.
     void attach(QWidget* widget);
     virtual void applyColors();
@@ -71,7 +71,7 @@ class Control {
     ColorValue backColor_ = White;
     bool colorsSet_ = false;
 
-  private:
+private:
     void applyGeometry();
 
     QPointer<QWidget> widget_;
@@ -79,7 +79,7 @@ class Control {
 };
 
 class TextBox : public Control {
-  public:
+public:
     void create(QWidget* parent);
 
     QString text() const;
@@ -96,12 +96,12 @@ class TextBox : public Control {
     // The focus moved from this box to another control (not the window losing activation).
     Event LostFocus;
 
-  protected:
+protected:
     void applyColors() override;
 };
 
 class Label : public Control {
-  public:
+public:
     void create(QWidget* parent);
 
     QString caption() const;
@@ -115,17 +115,17 @@ class Label : public Control {
 
     Event Click;
 
-  protected:
+protected:
     void applyColors() override;
 
-  private:
+private:
     void fit();
     bool autoSize_ = false;
     bool transparent_ = false;
 };
 
 class CommandButton : public Control {
-  public:
+public:
     void create(QWidget* parent);
     QString caption() const;
     // The letter after "&" is the access key.
@@ -136,12 +136,12 @@ class CommandButton : public Control {
 
     Event Click;
 
-  protected:
+protected:
     void applyColors() override;
 };
 
 class OptionButton : public Control {
-  public:
+public:
     void create(QWidget* parent);
     QString caption() const;
     void setCaption(const QString& caption);
@@ -155,7 +155,7 @@ class OptionButton : public Control {
 };
 
 class Frame : public Control {
-  public:
+public:
     void create(QWidget* parent);
     QString caption() const;
     void setCaption(const QString& caption);
@@ -165,12 +165,12 @@ class Frame : public Control {
 
 // A plain container whose children are placed in twips from its top-left corner.
 class PictureBox : public Control {
-  public:
+public:
     void create(QWidget* parent);
 };
 
 class Timer {
-  public:
+public:
     Timer() = default;
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -184,14 +184,14 @@ class Timer {
 
     Event Tick;
 
-  private:
+private:
     QPointer<QTimer> timer_;
     int interval_ = 0;
 };
 
 // Controls of one kind that share a name and are told apart by an index from First to Last.
 template <class T, int First, int Last> class ControlArray {
-  public:
+public:
     static constexpr int first = First;
     static constexpr int last = Last;
 
@@ -204,7 +204,7 @@ template <class T, int First, int Last> class ControlArray {
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 
-  private:
+private:
     std::array<T, Last - First + 1> items_;
 };
 

@@ -10,7 +10,7 @@ namespace game {
 inline constexpr int MaxCells = 64;
 
 class Cells {
-  public:
+public:
     using Value = std::int16_t;
 
     Value& operator[](int cell) {
@@ -22,7 +22,7 @@ class Cells {
 
     friend bool operator==(const Cells&, const Cells&) = default;
 
-  private:
+private:
     std::array<Value, MaxCells> values_{};
 };
 

@@ -13,7 +13,7 @@
 namespace game {
 
 class Form1 : public forms::Form {
-  public:
+public:
     Form1() = default;
 
     // ---- Controls, named as the design names them ----
@@ -53,11 +53,11 @@ class Form1 : public forms::Form {
     void Label3_Click();
     void Timer1_Timer();
 
-  protected:
+protected:
     QWidget* buildWindow() override;
     void Load() override;
 
-  private:
+private:
     bool idle() const { return IdleFlag.value_or(false); }
     void StartNewGame();
     void BuildBoard();

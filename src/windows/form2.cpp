@@ -11,11 +11,11 @@ namespace windows {
 namespace {
 
 class VictoryWindow final : public forms::FormWindow {
-  public:
+public:
     VictoryWindow(Form2& form)
         : forms::FormWindow(form, Qt::Tool | Qt::FramelessWindowHint), form_(&form) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         // Decoded once for the whole run; every load shows the same picture.
         static const QPixmap picture(QStringLiteral(":/pictures/victory.bmp"));
@@ -26,7 +26,7 @@ class VictoryWindow final : public forms::FormWindow {
             form_->Form_Click();
     }
 
-  private:
+private:
     Form2* form_;
 };
 

@@ -34,7 +34,7 @@ void fillWithReference(GameWindow& w, int upToCell) {
 class Form1Test : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void startState() {
         GameWindow w;
         auto& f = *w.form;

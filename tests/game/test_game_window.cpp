@@ -48,7 +48,7 @@ QStringList tabRound(game::Form1& f, int stops) {
 class GameWindowTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void windowSettings() {
         GameWindow w;
         QWidget* window = w.form->window();

@@ -38,7 +38,7 @@ Cells cellsFrom(std::initializer_list<int> values) {
 class RulesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void referenceSquare_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<std::vector<int>>("rows");

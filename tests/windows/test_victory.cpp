@@ -36,7 +36,7 @@ void click(QWidget* window, QPoint at) {
 class VictoryTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void design() {
         GameWindow w;
         winAtSizeThree(w);
