@@ -28,6 +28,28 @@ void quitMessageLoop() {
 
 } // namespace
 
+Form::Form() {
+    // Made before the first form, the list outlives every form, the single instances in
+    // function statics included; and windows still open when the application goes are given up
+    // while Qt can still destroy them.
+    static const bool ready = [] {
+        loadedForms();
+        qAddPostRoutine(&Form::releaseWindows);
+        return true;
+    }();
+    (void)ready;
+}
+
+void Form::releaseWindows() {
+    const auto forms = loadedForms().values();
+    loadedForms().clear();
+    for (Form* form : forms) {
+        QWidget* window = form->window_.data();
+        form->window_.clear();
+        delete window;
+    }
+}
+
 Form::~Form() {
     loadedForms().remove(this);
     delete window_.data();

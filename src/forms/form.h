@@ -11,7 +11,7 @@ namespace forms {
 
 class Form {
 public:
-    Form() = default;
+    Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form();
@@ -37,6 +37,8 @@ protected:
     virtual void place(QWidget& window);
 
 private:
+    static void releaseWindows();
+
     QPointer<QWidget> window_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/game_clock.h"
 #include "game/magic_square.h"
 #include "windows/form2.h"
+#include "windows/frm_about.h"
 
 namespace game {
 
@@ -40,13 +41,32 @@ QWidget* Form1::buildWindow() {
     window->setWindowTitle(QStringLiteral("Numora 1.0 - Brannow 2002"));
     window->setFixedSize(twipsToPixels(8040), twipsToPixels(6900));
     window->setFont(designFont(8.25, false));
+    window->setWindowIcon(picture(QStringLiteral(":/pictures/numora.ico")).icon());
+    setBackgroundPicture(window, picture(QStringLiteral(":/pictures/form1.wmf")));
     const QFont bold = designFont(8.25, true);
+
+    // The pictures lie under everything else, so they are made first.
+    Image1.create(window);
+    Image1.setPicture(picture(QStringLiteral(":/pictures/banner.bmp")));
+    Image1.move(0, 0);
+    Image1.resize(5250, 1500);
+    Shape1.create(window);
+    Shape1.move(5400, 120);
+    Shape1.resize(2415, 1335);
+    Shape1.setBorderColor(Blue);
+    Shape1.setBorderWidth(3);
+    Image2.create(window);
+    Image2.setStretch(true);
+    Image2.setPicture(picture(QStringLiteral(":/pictures/status.wmf")));
+    Image2.move(5520, 240);
+    Image2.resize(2145, 1080);
 
     // Created in tab order: the board, the menu, the sizes, then the hint button.
     Picture1.create(window);
     Picture1.move(0, 1560);
     Picture1.resize(5895, 5055);
     Picture1.widget()->setFocusPolicy(Qt::TabFocus);
+    setBackgroundPicture(Picture1.widget(), picture(QStringLiteral(":/pictures/board.wmf")));
     for (int k = 1; k <= 64; ++k) {
         TextBox& box = BOX[k];
         box.create(Picture1.widget());
@@ -355,7 +375,9 @@ void Form1::Option1_Click(int Index) {
     StartNewGame();
 }
 
-void Form1::Command3_Click() {}
+void Form1::Command3_Click() {
+    windows::frmAbout::instance().Show();
+}
 
 void Form1::Command4_Click() {
     forms::EndProgram();

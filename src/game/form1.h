@@ -5,6 +5,7 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/picture_controls.h"
 #include "game/cells.h"
 
 #include <cstdint>
@@ -17,6 +18,9 @@ public:
     Form1() = default;
 
     // ---- Controls, named as the design names them ----
+    forms::Image Image1;
+    forms::Shape Shape1;
+    forms::Image Image2;
     forms::PictureBox Picture1;
     forms::ControlArray<forms::TextBox, 1, 64> BOX;
     forms::Label Label1, timelbl, Label2, jumlahlbl, Label4, hintlbl, Label3;

@@ -1,10 +1,9 @@
 #include "windows/form2.h"
 
+#include "forms/picture_controls.h"
 #include "forms/units.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 
 namespace windows {
 
@@ -16,11 +15,6 @@ public:
         : forms::FormWindow(form, Qt::Tool | Qt::FramelessWindowHint), form_(&form) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        // Decoded once for the whole run; every load shows the same picture.
-        static const QPixmap picture(QStringLiteral(":/pictures/victory.bmp"));
-        QPainter(this).drawPixmap(0, 0, picture);
-    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
             form_->Form_Click();
@@ -41,6 +35,7 @@ QWidget* Form2::buildWindow() {
     auto* window = new VictoryWindow(*this);
     window->setWindowTitle(QStringLiteral("Form2"));
     window->setFixedSize(forms::twipsToPixels(6960), forms::twipsToPixels(4005));
+    forms::setBackgroundPicture(window, forms::picture(QStringLiteral(":/pictures/victory.bmp")));
     return window;
 }
 

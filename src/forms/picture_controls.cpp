@@ -1,0 +1,260 @@
+#include "forms/picture_controls.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace forms {
+
+// ---- Image ---------------------------------------------------------------------------------
+
+namespace {
+
+class ImageView final : public QWidget {
+public:
+    explicit ImageView(QWidget* parent) : QWidget(parent) {}
+
+    Picture picture;
+    bool stretch = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (stretch)
+            drawPicture(painter, picture, rect());
+        else
+            drawPictureAt(painter, picture, QPoint(0, 0));
+    }
+};
+
+} // namespace
+
+void Image::create(QWidget* parent) {
+    attach(new ImageView(parent));
+}
+
+const Picture& Image::picture() const {
+    return static_cast<ImageView*>(widget())->picture;
+}
+
+void Image::setPicture(const Picture& picture) {
+    auto* view = static_cast<ImageView*>(widget());
+    view->picture = picture;
+    if (!view->stretch && !picture.isNull()) {
+        const QSize size = picture.sizePixels();
+        resize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
+    }
+    view->update();
+}
+
+bool Image::stretch() const {
+    return static_cast<ImageView*>(widget())->stretch;
+}
+
+void Image::setStretch(bool stretch) {
+    auto* view = static_cast<ImageView*>(widget());
+    view->stretch = stretch;
+    view->update();
+}
+
+// ---- Shape ---------------------------------------------------------------------------------
+
+namespace {
+
+class ShapeView final : public QWidget {
+public:
+    explicit ShapeView(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    ColorValue borderColor = Black;
+    int borderWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const int w = std::min({borderWidth, width() / 2 + 1, height() / 2 + 1});
+        if (w <= 0)
+            return;
+        QPainter painter(this);
+        const QColor c = toQColor(borderColor);
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
+        painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+        painter.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
+        painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+    }
+};
+
+} // namespace
+
+void Shape::create(QWidget* parent) {
+    attach(new ShapeView(parent));
+}
+
+ColorValue Shape::borderColor() const {
+    return static_cast<ShapeView*>(widget())->borderColor;
+}
+
+void Shape::setBorderColor(ColorValue color) {
+    auto* view = static_cast<ShapeView*>(widget());
+    view->borderColor = color;
+    view->update();
+}
+
+int Shape::borderWidth() const {
+    return static_cast<ShapeView*>(widget())->borderWidth;
+}
+
+void Shape::setBorderWidth(int pixels) {
+    auto* view = static_cast<ShapeView*>(widget());
+    view->borderWidth = std::max(0, pixels);
+    view->update();
+}
+
+// ---- Line ----------------------------------------------------------------------------------
+
+namespace {
+
+class LineView final : public QWidget {
+public:
+    explicit LineView(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    ColorValue borderColor = Black;
+    int borderWidth = 1;
+    QPoint from, to; // in the view's own pixels
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const int thickness = borderWidth;
+        if (thickness <= 0 || from == to)
+            return;
+        QPainter painter(this);
+        const QColor c = toQColor(borderColor);
+        // As a pen draws a line, the end point itself is left out. A wide level or upright line is
+        // centred on its ends' row or column; an even width puts its odd row above (or left).
+        const int before = thickness / 2;
+        if (from.y() == to.y()) {
+            const int left = from.x() < to.x() ? from.x() : to.x() + 1;
+            painter.fillRect(QRect(left, from.y() - before, std::abs(to.x() - from.x()), thickness),
+                             c);
+        } else if (from.x() == to.x()) {
+            const int top = from.y() < to.y() ? from.y() : to.y() + 1;
+            painter.fillRect(QRect(from.x() - before, top, thickness, std::abs(to.y() - from.y())),
+                             c);
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(c, thickness);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+        }
+    }
+};
+
+} // namespace
+
+void Line::create(QWidget* parent) {
+    attach(new LineView(parent));
+    x1_ = y1_ = x2_ = y2_ = 0;
+    place();
+}
+
+void Line::setEnds(double x1Twips, double y1Twips, double x2Twips, double y2Twips) {
+    x1_ = x1Twips;
+    y1_ = y1Twips;
+    x2_ = x2Twips;
+    y2_ = y2Twips;
+    place();
+}
+
+void Line::place() {
+    auto* view = static_cast<LineView*>(widget());
+    const QPoint a(twipsToPixels(x1_), twipsToPixels(y1_));
+    const QPoint b(twipsToPixels(x2_), twipsToPixels(y2_));
+    // The view reaches a line's width past both ends on every side, so wide pens are not cut.
+    const int margin = std::max(1, view->borderWidth);
+    const QPoint origin(std::min(a.x(), b.x()) - margin, std::min(a.y(), b.y()) - margin);
+    view->from = a - origin;
+    view->to = b - origin;
+    move(pixelsToTwips(origin.x()), pixelsToTwips(origin.y()));
+    resize(pixelsToTwips(std::abs(b.x() - a.x()) + 2 * margin + 1),
+           pixelsToTwips(std::abs(b.y() - a.y()) + 2 * margin + 1));
+    view->update();
+}
+
+ColorValue Line::borderColor() const {
+    return static_cast<LineView*>(widget())->borderColor;
+}
+
+void Line::setBorderColor(ColorValue color) {
+    auto* view = static_cast<LineView*>(widget());
+    view->borderColor = color;
+    view->update();
+}
+
+int Line::borderWidth() const {
+    return static_cast<LineView*>(widget())->borderWidth;
+}
+
+void Line::setBorderWidth(int pixels) {
+    static_cast<LineView*>(widget())->borderWidth = std::max(0, pixels);
+    place();
+}
+
+// ---- Background pictures -------------------------------------------------------------------
+
+namespace {
+
+// Paints during the widget's own paint event, after its background colour and before the
+// widget itself and its children.
+class BackgroundPainter final : public QObject {
+public:
+    BackgroundPainter(QWidget* widget, const Picture& picture)
+        : QObject(widget), picture_(picture) {}
+
+    void setPicture(const Picture& picture) { picture_ = picture; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainter painter(widget);
+            painter.setClipRect(static_cast<QPaintEvent*>(event)->rect());
+            drawPictureAt(painter, picture_, QPoint(0, 0));
+        }
+        return false;
+    }
+
+private:
+    Picture picture_;
+};
+
+} // namespace
+
+void setBackgroundPicture(QWidget* widget, const Picture& picture) {
+    // The painter has no meta-object of its own, so it is told apart from the other children by
+    // its C++ type.
+    BackgroundPainter* painter = nullptr;
+    for (QObject* child : widget->children()) {
+        if (auto* found = dynamic_cast<BackgroundPainter*>(child))
+            painter = found;
+    }
+    if (picture.isNull()) {
+        if (painter) {
+            widget->removeEventFilter(painter);
+            delete painter;
+        }
+    } else if (painter) {
+        painter->setPicture(picture);
+    } else {
+        widget->installEventFilter(new BackgroundPainter(widget, picture));
+    }
+    widget->update();
+}
+
+} // namespace forms
