@@ -23,5 +23,5 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs"
 echo "== fuzz runs"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DNUMORA_FUZZ=ON -DNUMORA_TESTS=OFF
-cmake --build build/fuzz -j "$jobs"
+cmake --build build/fuzz -j "$jobs" --target fuzzers
 scripts/run-fuzzers.sh build/fuzz

@@ -13,6 +13,12 @@ MessageBoxScript& script() {
     return installed;
 }
 
+// The style's button icons would crowd a plain message box.
+void plainButtons(QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
+}
+
 Answer showReal(const MessageBoxCall& call) {
     QMessageBox box;
     box.setIcon(QMessageBox::NoIcon);
@@ -21,6 +27,7 @@ Answer showReal(const MessageBoxCall& call) {
     if (call.buttons == Buttons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
+        plainButtons(box);
         box.exec();
         return Answer::OK;
     }
@@ -28,6 +35,7 @@ Answer showReal(const MessageBoxCall& call) {
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box with its close button or Esc means No, as a Yes/No box has no Cancel.
     box.setEscapeButton(QMessageBox::No);
+    plainButtons(box);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

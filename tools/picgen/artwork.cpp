@@ -415,13 +415,11 @@ QByteArray boardMetafile() {
     s.wmf().setTextAlign(2 | 8); // right, bottom
     s.wmf().textOut(5700, 3420, "Numora");
     s.wmf().deleteObject(font);
-    // The picture ends in a wave and a blue rule, so where it stops looks meant.
+    // The picture ends in a wave, so where it stops looks meant.
     s.brush(QColor(0xD8, 0xE1, 0xFF));
     s.wmf().polygon(wave(0, w, h - 330, 70, 3, h));
     s.brush(QColor(0xB8, 0xC7, 0xFF));
     s.wmf().polygon(wave(0, w, h - 190, 55, 2, h));
-    s.brush(GameBlue);
-    s.wmf().rectangle(0, h - 45, w, h);
     return s.finish();
 }
 
