@@ -118,6 +118,10 @@ protected:
         // the player leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || focusPutBack)
             return;
+        // Nor is a box being disabled or hidden under the focus: Qt then hands the focus on
+        // through the boxes that follow, which were never entered.
+        if (!isEnabled() || isHidden())
+            return;
         QPointer<BoxEdit> self(this);
         QMetaObject::invokeMethod(
             this,

@@ -356,6 +356,25 @@ private slots:
         QCOMPARE(int(form->Entries[4]), 5);
     }
 
+    // A pause while the player is in a box disables the boxes under the focus: no box was
+    // left by the player, so no repeat check runs, not even for a repeat waiting elsewhere.
+    void pauseInsideABox() {
+        start(8);
+        form->BOX[10].setText(QStringLiteral("5"));
+        form->BOX[20].setText(QStringLiteral("5"));
+        enter(3);
+        QTest::keyClicks(form->BOX[3].edit(), QStringLiteral("7"));
+        w->messages.clear();
+        clickLabel3();
+        settle();
+        QCOMPARE(messagesOf(w->messages), QStringList{});
+        QCOMPARE(int(form->Entries[10]), 5);
+        QCOMPARE(int(form->Entries[20]), 5);
+        clickLabel3();
+        settle();
+        QCOMPARE(messagesOf(w->messages), QStringList{});
+    }
+
     // ---- Hints --------------------------------------------------------------------------------
 
     void hintFillsTheOnlyEmptyCell_data() {
