@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 passed=0
 failed=0
 for fuzzer in "$build"/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")
     seeds="$root/fuzz/seeds/${name#fuzz_}"
     corpus=$(mktemp -d)

@@ -610,8 +610,6 @@ bool Metafile::play(QPainter& painter, const QRectF& target) const {
     painter.save();
     // The bounding box is the picture: figures reaching past it are cut off at its edge.
     painter.setClipRect(target, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     Player player(painter, target, bounds_, objectCount_);
     const bool complete = player.run(Bytes(records_.constData(), records_.size()));
     painter.restore();

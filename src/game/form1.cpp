@@ -67,12 +67,13 @@ QWidget* Form1::buildWindow() {
     Picture1.resize(5895, 5055);
     Picture1.widget()->setFocusPolicy(Qt::TabFocus);
     setBackgroundPicture(Picture1.widget(), picture(QStringLiteral(":/pictures/board.wmf")));
+    // The boxes share one font; given once to their container, it reaches all 64 at once.
+    Picture1.setFont(designFont(18, true));
     for (int k = 1; k <= 64; ++k) {
         TextBox& box = BOX[k];
         box.create(Picture1.widget());
         box.move(120 + 720 * ((k - 1) % 8), 120 + 600 * ((k - 1) / 8));
         box.resize(615, 495);
-        box.setFont(designFont(18, true));
         box.setCentered();
         box.setForeColor(White);
         box.setBackColor(Blue);
