@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include "forms/metafile_format.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -178,38 +180,39 @@ int WmfRecorder::addObject() {
 
 // Coordinates go in y, x order, and boxes as bottom, right, top, left, as the format has them.
 void WmfRecorder::setWindowOrg(int x, int y) {
-    record(0x020B, {y, x});
+    record(forms::wmf::SetWindowOrg, {y, x});
 }
 
 void WmfRecorder::setWindowExt(int x, int y) {
-    record(0x020C, {y, x});
+    record(forms::wmf::SetWindowExt, {y, x});
 }
 
 void WmfRecorder::setBkMode(int mode) {
-    record(0x0102, {mode});
+    record(forms::wmf::SetBkMode, {mode});
 }
 
 void WmfRecorder::setTextColor(QColor color) {
-    record(0x0209, {static_cast<int>(colorRefLow(color)), static_cast<int>(colorRefHigh(color))});
+    record(forms::wmf::SetTextColor,
+           {static_cast<int>(colorRefLow(color)), static_cast<int>(colorRefHigh(color))});
 }
 
 void WmfRecorder::setTextAlign(unsigned align) {
-    record(0x012E, {static_cast<int>(align)});
+    record(forms::wmf::SetTextAlign, {static_cast<int>(align)});
 }
 
 void WmfRecorder::setPolyFillMode(int mode) {
-    record(0x0106, {mode});
+    record(forms::wmf::SetPolyFillMode, {mode});
 }
 
 int WmfRecorder::createPen(int style, int width, QColor color) {
-    record(0x02FA, {style, width, 0, static_cast<int>(colorRefLow(color)),
-                    static_cast<int>(colorRefHigh(color))});
+    record(forms::wmf::CreatePenIndirect, {style, width, 0, static_cast<int>(colorRefLow(color)),
+                                           static_cast<int>(colorRefHigh(color))});
     return addObject();
 }
 
 int WmfRecorder::createBrush(int style, QColor color, int hatch) {
-    record(0x02FC, {style, static_cast<int>(colorRefLow(color)),
-                    static_cast<int>(colorRefHigh(color)), hatch});
+    record(forms::wmf::CreateBrushIndirect, {style, static_cast<int>(colorRefLow(color)),
+                                             static_cast<int>(colorRefHigh(color)), hatch});
     return addObject();
 }
 
@@ -223,30 +226,30 @@ int WmfRecorder::createFont(int height, int weight, const QString& face) {
     for (qsizetype i = 0; i < name.size(); i += 2)
         words.push_back(static_cast<std::uint8_t>(name[i]) | static_cast<std::uint8_t>(name[i + 1])
                                                                  << 8);
-    record(0x02FB, words);
+    record(forms::wmf::CreateFontIndirect, words);
     return addObject();
 }
 
 void WmfRecorder::selectObject(int index) {
-    record(0x012D, {index});
+    record(forms::wmf::SelectObject, {index});
 }
 
 void WmfRecorder::deleteObject(int index) {
-    record(0x01F0, {index});
+    record(forms::wmf::DeleteObject, {index});
     slots_.at(static_cast<std::size_t>(index)) = false;
 }
 
 void WmfRecorder::rectangle(int left, int top, int right, int bottom) {
-    record(0x041B, {bottom, right, top, left});
+    record(forms::wmf::Rectangle, {bottom, right, top, left});
 }
 
 void WmfRecorder::roundRect(int left, int top, int right, int bottom, int cornerWidth,
                             int cornerHeight) {
-    record(0x061C, {cornerHeight, cornerWidth, bottom, right, top, left});
+    record(forms::wmf::RoundRect, {cornerHeight, cornerWidth, bottom, right, top, left});
 }
 
 void WmfRecorder::ellipse(int left, int top, int right, int bottom) {
-    record(0x0418, {bottom, right, top, left});
+    record(forms::wmf::Ellipse, {bottom, right, top, left});
 }
 
 void WmfRecorder::polygon(const std::vector<QPoint>& points) {
@@ -255,7 +258,7 @@ void WmfRecorder::polygon(const std::vector<QPoint>& points) {
         words.push_back(p.x());
         words.push_back(p.y());
     }
-    record(0x0324, words);
+    record(forms::wmf::Polygon, words);
 }
 
 void WmfRecorder::polyline(const std::vector<QPoint>& points) {
@@ -264,7 +267,7 @@ void WmfRecorder::polyline(const std::vector<QPoint>& points) {
         words.push_back(p.x());
         words.push_back(p.y());
     }
-    record(0x0325, words);
+    record(forms::wmf::Polyline, words);
 }
 
 void WmfRecorder::textOut(int x, int y, const QByteArray& text) {
@@ -276,15 +279,15 @@ void WmfRecorder::textOut(int x, int y, const QByteArray& text) {
     }
     words.push_back(y);
     words.push_back(x);
-    record(0x0521, words);
+    record(forms::wmf::TextOut, words);
 }
 
 QByteArray WmfRecorder::finish() {
-    record(0x0000, {}); // the end record
+    record(forms::wmf::EndOfFile, {});
 
     ByteWriter out;
     // The placeable header; its checksum is the XOR of the ten words before it.
-    out.u32(0x9AC6CDD7);
+    out.u32(forms::wmf::PlaceableKey);
     out.u16(0);
     out.s16(0);
     out.s16(0);
