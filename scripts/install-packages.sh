@@ -4,13 +4,19 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
+# Wanted without their recommendations, which would bring in far more than the tests use.
+lean=()
 if [ "${1:-}" = test ]; then
     # clang for the fuzz targets; MinGW and Wine to test the Windows build against a real registry.
-    packages+=(clang libclang-rt-14-dev g++-mingw-w64-x86-64 wine wine64)
+    packages+=(clang libclang-rt-14-dev)
+    lean+=(g++-mingw-w64-x86-64 wine wine64)
 fi
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 update
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y --no-install-recommends "${packages[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y "${packages[@]}"
+if [ ${#lean[@]} -gt 0 ]; then
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y --no-install-recommends "${lean[@]}"
+fi
