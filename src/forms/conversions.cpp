@@ -1,7 +1,5 @@
 #include "forms/conversions.h"
 
-#include <cmath>
-
 namespace forms {
 
 QString Str(double value) {
@@ -17,10 +15,6 @@ QString Trim(const QString& text) {
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
     return text.mid(first, last - first);
-}
-
-double Int(double value) {
-    return std::floor(value);
 }
 
 } // namespace forms

@@ -12,7 +12,4 @@ QString Str(double value);
 // Leading and trailing blanks removed.
 QString Trim(const QString& text);
 
-// The greatest whole number not above the value.
-double Int(double value);
-
 } // namespace forms

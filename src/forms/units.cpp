@@ -18,12 +18,6 @@ QColor toQColor(ColorValue value) {
                   static_cast<int>((value >> 16) & 0xFF));
 }
 
-ColorValue toColorValue(const QColor& color) {
-    const QColor rgb = color.toRgb();
-    return static_cast<ColorValue>(rgb.red()) | static_cast<ColorValue>(rgb.green()) << 8 |
-           static_cast<ColorValue>(rgb.blue()) << 16;
-}
-
 namespace {
 
 const QString& designFamily() {

@@ -19,7 +19,6 @@ double pixelsToTwips(int pixels);
 // A colour value holds red in its lowest byte, green in the next, blue in the third.
 using ColorValue = std::uint32_t;
 QColor toQColor(ColorValue value);
-ColorValue toColorValue(const QColor& color);
 
 inline constexpr ColorValue Black = 0x000000;
 inline constexpr ColorValue White = 0xFFFFFF;
