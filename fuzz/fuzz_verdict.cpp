@@ -1,6 +1,6 @@
 // Any text at any board size gets a verdict, never a crash, and an accepted text is an entry
 // of the board. Texts of one or two decimal digits always read as their value.
-#include "game/entry_rules.h"
+#include "rules/entry_rules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,23 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string padded = " " + std::string(text) + " ";
     for (int n : Sizes) {
-        const game::EntryVerdict verdict = game::judgeEntry(text, n);
-        check(verdict.kind == game::EntryVerdict::NotANumber ||
-              verdict.kind == game::EntryVerdict::OutOfRange ||
-              verdict.kind == game::EntryVerdict::Accepted);
-        if (verdict.kind == game::EntryVerdict::Accepted)
+        const rules::EntryVerdict verdict = rules::judgeEntry(text, n);
+        check(verdict.kind == rules::EntryVerdict::NotANumber ||
+              verdict.kind == rules::EntryVerdict::OutOfRange ||
+              verdict.kind == rules::EntryVerdict::Accepted);
+        if (verdict.kind == rules::EntryVerdict::Accepted)
             check(verdict.value >= 0 && verdict.value <= n * n);
 
         if (!text.empty() && text.size() <= 2 && isDigits(text)) {
             const int value = std::stoi(std::string(text));
             check(value <= n * n
-                      ? verdict == game::EntryVerdict{game::EntryVerdict::Accepted, value}
-                      : verdict.kind == game::EntryVerdict::OutOfRange);
+                      ? verdict == rules::EntryVerdict{rules::EntryVerdict::Accepted, value}
+                      : verdict.kind == rules::EntryVerdict::OutOfRange);
         }
         // Blanks around a text change nothing but for the empty text, an empty cell, where
         // blanks alone are no number.
         if (!text.empty())
-            check(game::judgeEntry(padded, n) == verdict);
+            check(rules::judgeEntry(padded, n) == verdict);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "forms/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -7,6 +8,11 @@
 namespace forms {
 
 namespace {
+
+QString& title() {
+    static QString programTitle;
+    return programTitle;
+}
 
 MessageBoxScript& script() {
     static MessageBoxScript installed;
@@ -42,7 +48,11 @@ Answer showReal(const MessageBoxCall& call) {
 } // namespace
 
 QString applicationTitle() {
-    return QStringLiteral("Kest Numora");
+    return title().isEmpty() ? QCoreApplication::applicationName() : title();
+}
+
+void setApplicationTitle(const QString& programTitle) {
+    title() = programTitle;
 }
 
 Answer MsgBox(const QString& text, Buttons buttons, const QString& caption) {

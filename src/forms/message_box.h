@@ -16,8 +16,10 @@ struct MessageBoxCall {
     QString caption;
 };
 
-// The title a message box bears when it is given no caption of its own.
+// The title a message box bears when it is given no caption of its own: the program's title as
+// the program sets it, else the application's name.
 QString applicationTitle();
+void setApplicationTitle(const QString& title);
 
 // Shows a modal box with no icon and waits for the player. For Yes/No, Yes is the default
 // button. An empty caption gives the application's title.

@@ -3,10 +3,11 @@
 #include "forms/conversions.h"
 #include "forms/message_box.h"
 #include "forms/random.h"
-#include "game/board_lines.h"
-#include "game/entry_rules.h"
-#include "game/game_clock.h"
-#include "game/magic_square.h"
+#include "rules/board_lines.h"
+#include "rules/board_sizes.h"
+#include "rules/entry_rules.h"
+#include "rules/game_clock.h"
+#include "rules/magic_square.h"
 #include "windows/form2.h"
 #include "windows/frm_about.h"
 
@@ -14,21 +15,15 @@ namespace game {
 
 namespace {
 
-// The board sizes of Option1(1) to Option1(5).
-constexpr int OptionSizes[] = {3, 4, 5, 7, 8};
-
-int optionOfSize(int n) {
-    for (int i = 1; i <= 5; ++i)
-        if (OptionSizes[i - 1] == n)
-            return i;
-    return 5;
-}
-
 QString numberText(double value) {
     return forms::Trim(forms::Str(value));
 }
 
 } // namespace
+
+Form1::Form1() {
+    forms::setApplicationTitle(QString::fromUtf8(ApplicationTitle));
+}
 
 // ---- The design -----------------------------------------------------------------------------
 
@@ -180,8 +175,8 @@ QWidget* Form1::buildWindow() {
 
 void Form1::Load() {
     PausedFlag = 0;
-    BoardSize = 8;
-    Option1[5].setValue(true);
+    BoardSize = rules::StartBoardSize;
+    Option1[rules::optionOfSize(BoardSize)].setValue(true);
     for (int i = 1; i <= 64; ++i) {
         BOX[i].setEnabled(false);
         BOX[i].setMaxLength(2);
@@ -231,21 +226,21 @@ void Form1::BuildBoard() {
         }
     }
 
-    LineTotal = lineTotal(n);
+    LineTotal = rules::lineTotal(n);
     jumlahlbl.setCaption(numberText(LineTotal));
-    ConstructionMethod = constructionMethod(n);
-    buildReferenceSolution(n, ReferenceSolution);
+    ConstructionMethod = rules::constructionMethod(n);
+    rules::buildReferenceSolution(n, ReferenceSolution);
 }
 
 void Form1::CheckWin() {
-    if (allLinesReach(Entries, BoardSize, LineTotal))
+    if (rules::allLinesReach(Entries, BoardSize, LineTotal))
         AnnounceWin();
 }
 
 void Form1::AnnounceWin() {
     Timer1.setEnabled(false);
     IdleFlag = true;
-    if (HintsTaken >= hintThreshold(BoardSize))
+    if (HintsTaken >= rules::hintThreshold(BoardSize))
         forms::MsgBox(QStringLiteral("You win, because you CHEAT !!"), forms::Buttons::OK,
                       QStringLiteral("Congratulation Lazy People"));
     else
@@ -268,19 +263,20 @@ void Form1::Command2_Click() {
 void Form1::BOX_Change(int Index) {
     if (idle())
         return;
-    const EntryVerdict verdict = judgeEntry(BOX[Index].text().toStdString(), BoardSize);
-    if (verdict.kind == EntryVerdict::NotANumber) {
+    const rules::EntryVerdict verdict =
+        rules::judgeEntry(BOX[Index].text().toStdString(), BoardSize);
+    if (verdict.kind == rules::EntryVerdict::NotANumber) {
         forms::MsgBox(QStringLiteral("Fill the box with a number, not with your shit !!"),
                       forms::Buttons::OK, QStringLiteral("Hey little idiot..."));
         return;
     }
-    if (verdict.kind == EntryVerdict::OutOfRange) {
+    if (verdict.kind == rules::EntryVerdict::OutOfRange) {
         forms::MsgBox(QStringLiteral("The range of number is 0<=number<=") +
                           forms::Str(BoardSize * BoardSize),
                       forms::Buttons::OK, QStringLiteral("Hey lamer..."));
         return;
     }
-    Entries[Index] = static_cast<Cells::Value>(verdict.value);
+    Entries[Index] = static_cast<rules::Cells::Value>(verdict.value);
     CheckWin();
 }
 
@@ -309,7 +305,7 @@ void Form1::Command5_Click() {
     forms::Randomize();
     int k = 0;
     do {
-        k = hintCell(forms::Rnd(), BoardSize);
+        k = rules::hintCell(forms::Rnd(), BoardSize);
     } while (Entries[k] != 0);
     // The entry check stores the number, and may announce a win before this hint is counted.
     BOX[k].setText(numberText(ReferenceSolution[k]));
@@ -321,11 +317,11 @@ void Form1::Command5_Click() {
 // ---- Clock and pause -----------------------------------------------------------------------
 
 void Form1::Timer1_Timer() {
-    const ClockTime now = nextSecond({ClockHours, ClockMinutes, ClockSeconds});
+    const rules::ClockTime now = rules::nextSecond({ClockHours, ClockMinutes, ClockSeconds});
     ClockHours = now.hours;
     ClockMinutes = now.minutes;
     ClockSeconds = static_cast<std::int16_t>(now.seconds);
-    timelbl.setCaption(QString::fromStdString(clockText(now)));
+    timelbl.setCaption(QString::fromStdString(rules::clockText(now)));
 }
 
 void Form1::Label3_Click() {
@@ -365,11 +361,11 @@ void Form1::Option1_Click(int Index) {
                           forms::Buttons::YesNo, QStringLiteral("What's up doc ??"));
         if (answer == forms::Answer::No) {
             // The options always show the size the board has.
-            Option1[optionOfSize(BoardSize)].setValue(true);
+            Option1[rules::optionOfSize(BoardSize)].setValue(true);
             return;
         }
     }
-    const int size = OptionSizes[Index - 1];
+    const int size = rules::sizeOfOption(Index);
     if (size == BoardSize)
         return;
     BoardSize = size;

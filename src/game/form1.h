@@ -6,7 +6,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/picture_controls.h"
-#include "game/cells.h"
+#include "rules/cells.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,10 @@ namespace game {
 
 class Form1 : public forms::Form {
 public:
-    Form1() = default;
+    // The program's title, which message boxes with no caption of their own bear.
+    static constexpr const char* ApplicationTitle = "Kest Numora";
+
+    Form1();
 
     // ---- Controls, named as the design names them ----
     forms::Image Image1;
@@ -32,8 +35,8 @@ public:
     forms::Timer Timer1;
 
     // ---- The game's state. Only the handlers below write it; tests read it. ----
-    Cells Entries;           // the player's numbers, 0 for an empty cell
-    Cells ReferenceSolution; // the square the hints come from
+    rules::Cells Entries;           // the player's numbers, 0 for an empty cell
+    rules::Cells ReferenceSolution; // the square the hints come from
     std::int16_t HintsTaken = 0;
     int ConstructionMethod = 0;
     int BoardSize = 0;

@@ -5,7 +5,7 @@
 #include "forms/units.h"
 #include "platform/process.h"
 #include "platform/registry.h"
-#include "windows/sys_info.h"
+#include "sysinfo/sys_info.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -194,7 +194,7 @@ void frmAbout::cmdSysInfo_Click() {
 }
 
 void frmAbout::StartSysInfo() {
-    windows::StartSysInfo({
+    sysinfo::StartSysInfo({
         platform::systemRegistry(),
         [](const std::string& path) { return platform::FileExists(path); },
         [](const std::string& path) { platform::StartProgram(path); },
@@ -209,7 +209,7 @@ bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const QString& KeyName, const Q
                            QString& KeyVal) {
     const QByteArray entry = KeyVal.toLocal8Bit();
     std::string value(entry.constData(), static_cast<std::size_t>(entry.size()));
-    const bool read = windows::GetKeyValue(platform::systemRegistry(), KeyRoot,
+    const bool read = sysinfo::GetKeyValue(platform::systemRegistry(), KeyRoot,
                                            KeyName.toLocal8Bit().toStdString(),
                                            SubKeyRef.toLocal8Bit().toStdString(), value);
     // A value the reader does not convert leaves the text exactly as it came.

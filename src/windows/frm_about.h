@@ -30,7 +30,7 @@ public:
     // Finds the System Information tool through the registry and starts it, or says that it is
     // unavailable.
     void StartSysInfo();
-    // Reads one registry value as text; see windows::GetKeyValue.
+    // Reads one registry value as text; see sysinfo::GetKeyValue.
     bool GetKeyValue(std::int32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
                      QString& KeyVal);
 

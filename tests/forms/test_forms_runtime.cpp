@@ -1,6 +1,6 @@
 // The forms layer's promises that the windows rely on: units, conversions, a box's Change raised
 // inside the setting, control arrays, timers and the message box's caption.
-#include "../support/message_script.h"
+#include "support/message_script.h"
 #include "forms/controls.h"
 #include "forms/conversions.h"
 #include "forms/units.h"

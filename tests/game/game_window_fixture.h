@@ -1,7 +1,7 @@
 // A game window loaded and shown offscreen, with its message boxes answered by a script.
 #pragma once
 
-#include "../support/message_script.h"
+#include "support/message_script.h"
 #include "game/form1.h"
 #include "windows/form2.h"
 

@@ -2,7 +2,7 @@
 #include "game_window_fixture.h"
 
 #include "forms/units.h"
-#include "game/magic_square.h"
+#include "rules/magic_square.h"
 
 #include <QtTest>
 
@@ -23,8 +23,8 @@ void startAtSize(GameWindow& w, int n) {
 
 // Types the reference square into the board, box by box, as the player would set the texts.
 void fillWithReference(GameWindow& w, int upToCell) {
-    game::Cells square;
-    game::buildReferenceSolution(w.form->BoardSize, square);
+    rules::Cells square;
+    rules::buildReferenceSolution(w.form->BoardSize, square);
     for (int k = 1; k <= upToCell; ++k)
         w.form->BOX[k].setText(QString::number(square[k]));
 }
@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(box.widget()->geometry(), QRect(8 + 48 * column, 8 + 40 * row, 41, 33));
         }
         QVERIFY(f.Timer1.enabled());
-        QCOMPARE(f.ReferenceSolution[1], game::Cells::Value(n == 3   ? 8
+        QCOMPARE(f.ReferenceSolution[1], rules::Cells::Value(n == 3   ? 8
                                                             : n == 4 ? 16
                                                             : n == 5 ? 17
                                                             : n == 7 ? 30
@@ -132,7 +132,7 @@ private slots:
         f.BOX[1].setText(QStringLiteral("8"));
         f.HintsTaken = 2;
         f.Command1_Click();
-        QCOMPARE(f.Entries[1], game::Cells::Value(8));
+        QCOMPARE(f.Entries[1], rules::Cells::Value(8));
         QCOMPARE(f.BOX[1].text(), QStringLiteral("8"));
         QCOMPARE(f.HintsTaken, std::int16_t(2));
         QVERIFY(w.messages.calls.isEmpty());
@@ -154,7 +154,7 @@ private slots:
         f.Command2_Click();
         for (int k = 1; k <= 9; ++k) {
             QCOMPARE(f.BOX[k].text(), QString());
-            QCOMPARE(f.Entries[k], game::Cells::Value(0));
+            QCOMPARE(f.Entries[k], rules::Cells::Value(0));
         }
         QVERIFY(w.messages.calls.isEmpty());
         QCOMPARE(f.hintlbl.caption(), QStringLiteral(" 0"));
@@ -239,7 +239,7 @@ private slots:
         w.messages.clear();
         f.BOX[1].setText(QStringLiteral("ab"));
         QVERIFY(w.messages.calls.isEmpty());
-        QCOMPARE(f.Entries[1], game::Cells::Value(8));
+        QCOMPARE(f.Entries[1], rules::Cells::Value(8));
         f.Option1[2].radio()->click();
         QVERIFY(w.messages.calls.isEmpty());
         QCOMPARE(f.BoardSize, 4);

@@ -234,11 +234,11 @@ private slots:
                                                  : size == 7 ? 4
                                                              : 5));
         if (newGame) {
-            QCOMPARE(f.Entries[1], game::Cells::Value(0));
+            QCOMPARE(f.Entries[1], rules::Cells::Value(0));
             QVERIFY(f.Timer1.enabled());
             QCOMPARE(f.IdleFlag, std::optional<bool>(false));
         } else if (state != "start") {
-            QCOMPARE(f.Entries[1], game::Cells::Value(7));
+            QCOMPARE(f.Entries[1], rules::Cells::Value(7));
             QCOMPARE(f.timelbl.caption(), QStringLiteral("00:00:01"));
         } else {
             QCOMPARE(f.IdleFlag, std::optional<bool>(true));

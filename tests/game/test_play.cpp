@@ -255,7 +255,7 @@ private slots:
     // After a win nothing typed is stored and nothing is said.
     void idleTypingStoresNothing() {
         winAtThree({8, 1, 6, 3, 5, 7, 4, 9, 2});
-        const game::Cells before = form->Entries;
+        const rules::Cells before = form->Entries;
         enter(1);
         QTest::keyClick(form->BOX[1].edit(), Qt::Key_Backspace);
         QTest::keyClicks(form->BOX[1].edit(), QStringLiteral("ab"));

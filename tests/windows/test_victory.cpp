@@ -1,9 +1,9 @@
 // The victory window: shown after the congratulation message, one window whatever the wins, a
 // click closes it, and it keeps the program running when the game window closes first.
-#include "../game/game_window_fixture.h"
+#include "game/game_window_fixture.h"
 
 #include "forms/form.h"
-#include "game/magic_square.h"
+#include "rules/magic_square.h"
 #include "windows/form2.h"
 
 #include <QTimer>
@@ -20,8 +20,8 @@ void winAtSizeThree(GameWindow& w) {
         f.Option1[1].radio()->click();
     else
         f.Command2_Click();
-    game::Cells square;
-    game::buildReferenceSolution(3, square);
+    rules::Cells square;
+    rules::buildReferenceSolution(3, square);
     for (int k = 1; k <= 9; ++k)
         f.BOX[k].setText(QString::number(square[k]));
     QCOMPARE(f.IdleFlag, std::optional<bool>(true));
@@ -80,7 +80,7 @@ private slots:
         winAtSizeThree(w);
         f.Timer1_Timer();
         const QString time = f.timelbl.caption();
-        const game::Cells entries = f.Entries;
+        const rules::Cells entries = f.Entries;
 
         click(Form2::instance().window(), QPoint(400, 250));
         QVERIFY(!Form2::instance().loaded());

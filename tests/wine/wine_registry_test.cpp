@@ -8,7 +8,7 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/run_time_error.h"
-#include "windows/sys_info.h"
+#include "sysinfo/sys_info.h"
 
 #include <windows.h>
 
@@ -73,7 +73,7 @@ void readBack(const std::string& what, DWORD type, const std::string& data, bool
         return;
     }
     std::string keyVal = Entry;
-    const bool read = windows::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
+    const bool read = sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
                                            TestKey, what, keyVal);
     check(read == result && keyVal == text, what,
           "got " + std::string(read ? "True" : "False") + " \"" + shown(keyVal) + "\"");
@@ -95,7 +95,7 @@ void readerCases() {
                        static_cast<DWORD>(path.size()))) {
             std::string keyVal = Entry;
             const bool read =
-                windows::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
+                sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
                                      TestKey, "string without a zero", keyVal);
             check(read && keyVal == path, "string without a zero", "got \"" + shown(keyVal) + "\"");
         } else {
@@ -116,12 +116,12 @@ void readerCases() {
     readBack("raw bytes", REG_BINARY, std::string("\x01\x02\x03", 3), true, Entry);
 
     std::string keyVal = Entry;
-    check(!windows::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine, TestKey,
+    check(!sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine, TestKey,
                                 "no such value", keyVal) &&
               keyVal.empty(),
           "missing value");
     keyVal = Entry;
-    check(!windows::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
+    check(!sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
                                 TestKey + "\\no such key", "PATH", keyVal) &&
               keyVal.empty(),
           "missing key");
@@ -131,7 +131,7 @@ void readerCases() {
     keyVal = Entry;
     bool raised = false;
     try {
-        windows::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine, TestKey,
+        sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine, TestKey,
                              "no data", keyVal);
     } catch (const platform::RunTimeError&) {
         raised = true;
@@ -230,7 +230,7 @@ void launchCases() {
     check(raised, "start of a missing program fails");
 
     int messages = 0;
-    const windows::SysInfoServices services{
+    const sysinfo::SysInfoServices services{
         platform::systemRegistry(),
         [](const std::string& path) { return platform::FileExists(path); },
         [](const std::string& path) { platform::StartProgram(path); },
@@ -239,23 +239,23 @@ void launchCases() {
     const std::string folder = tools.base + "\\Sys Info";
 
     // The first value names the tool.
-    writeValue(windows::MsinfoKey, windows::MsinfoValue, REG_SZ, tools.tool.c_str(),
+    writeValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue, REG_SZ, tools.tool.c_str(),
                static_cast<DWORD>(tools.tool.size() + 1));
-    windows::StartSysInfo(services);
+    sysinfo::StartSysInfo(services);
     checkRan(tools, "System Info: the tool the first value names");
     check(messages == 0, "System Info: no message when it starts");
 
     // Only the folder is named.
-    deleteValue(windows::MsinfoKey, windows::MsinfoValue);
-    writeValue(windows::SharedToolsKey, windows::SharedToolsValue, REG_SZ, folder.c_str(),
+    deleteValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue);
+    writeValue(sysinfo::SharedToolsKey, sysinfo::SharedToolsValue, REG_SZ, folder.c_str(),
                static_cast<DWORD>(folder.size() + 1));
-    windows::StartSysInfo(services);
+    sysinfo::StartSysInfo(services);
     checkRan(tools, "System Info: the tool in the folder the second value names");
     check(messages == 0, "System Info: no message when the folder has the tool");
 
     // Neither value: unavailable.
-    deleteValue(windows::SharedToolsKey, windows::SharedToolsValue);
-    windows::StartSysInfo(services);
+    deleteValue(sysinfo::SharedToolsKey, sysinfo::SharedToolsValue);
+    sysinfo::StartSysInfo(services);
     check(messages == 1, "System Info: unavailable without either value");
 }
 

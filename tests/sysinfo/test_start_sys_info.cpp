@@ -3,7 +3,7 @@
 #include "recording_registry.h"
 
 #include "platform/run_time_error.h"
-#include "windows/sys_info.h"
+#include "sysinfo/sys_info.h"
 
 #include <QtTest>
 
@@ -26,7 +26,7 @@ struct Launcher {
     int messages = 0;
 
     void run() {
-        windows::StartSysInfo({
+        sysinfo::StartSysInfo({
             registry,
             [this](const std::string& path) {
                 fileTests << QString::fromStdString(path);

@@ -1,12 +1,9 @@
 // The reference square of each board size, from which hints are drawn.
 #pragma once
 
-#include "game/cells.h"
+#include "rules/cells.h"
 
-namespace game {
-
-// The sizes the game offers.
-inline constexpr int BoardSizes[] = {3, 4, 5, 7, 8};
+namespace rules {
 
 // 1: the stepwise walk (odd n); 2: numbers in cell order, then fixed exchanges (even n).
 int constructionMethod(int n);
@@ -15,4 +12,4 @@ int constructionMethod(int n);
 // The square depends on n alone.
 void buildReferenceSolution(int n, Cells& square);
 
-} // namespace game
+} // namespace rules

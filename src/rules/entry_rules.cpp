@@ -1,11 +1,11 @@
-#include "game/entry_rules.h"
+#include "rules/entry_rules.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace game {
+namespace rules {
 
 namespace {
 
@@ -76,4 +76,4 @@ int hintCell(float r, int n) {
     return static_cast<int>(std::floor(b)) + 1;
 }
 
-} // namespace game
+} // namespace rules

@@ -1,11 +1,11 @@
 // The lines of a board, the total each must reach, and when a game is won.
 #pragma once
 
-#include "game/cells.h"
+#include "rules/cells.h"
 
 #include <vector>
 
-namespace game {
+namespace rules {
 
 // n(n² + 1)/2: 15, 34, 65, 175, 260 for the offered sizes.
 double lineTotal(int n);
@@ -21,4 +21,4 @@ bool allLinesReach(const Cells& entries, int n, double total);
 // The number of hints from which a win is reported as cheating: the whole part of (0.7n)·n.
 int hintThreshold(int n);
 
-} // namespace game
+} // namespace rules

@@ -1,9 +1,9 @@
-#include "game/board_lines.h"
+#include "rules/board_lines.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace game {
+namespace rules {
 
 double lineTotal(int n) {
     return 0.5 * n * (1 + std::pow(static_cast<double>(n), 2.0));
@@ -42,4 +42,4 @@ int hintThreshold(int n) {
     return static_cast<int>(std::floor((0.7 * n) * n));
 }
 
-} // namespace game
+} // namespace rules

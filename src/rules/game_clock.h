@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace game {
+namespace rules {
 
 struct ClockTime {
     int hours = 0;
@@ -19,4 +19,4 @@ ClockTime nextSecond(ClockTime time);
 // "hh:mm:ss", each part at least two digits ("100:00:00" from 100 hours on).
 std::string clockText(const ClockTime& time);
 
-} // namespace game
+} // namespace rules

@@ -3,12 +3,12 @@
 #include "recording_registry.h"
 
 #include "platform/run_time_error.h"
-#include "windows/sys_info.h"
+#include "sysinfo/sys_info.h"
 
 #include <QtTest>
 
 using testing::RecordingRegistry;
-using windows::GetKeyValue;
+using sysinfo::GetKeyValue;
 
 namespace {
 

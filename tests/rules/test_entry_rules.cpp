@@ -1,12 +1,12 @@
 // The verdict on a typed text, the cell a hint picks, and the clock's count and text.
-#include "game/entry_rules.h"
-#include "game/game_clock.h"
+#include "rules/entry_rules.h"
+#include "rules/game_clock.h"
 
 #include <QtTest>
 #include <cstring>
 #include <string>
 
-using game::EntryVerdict;
+using rules::EntryVerdict;
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(EntryVerdict::Kind)
@@ -21,10 +21,10 @@ float floatFromBits(std::uint32_t bits) {
     return value;
 }
 
-game::ClockTime afterTicks(int ticks) {
-    game::ClockTime time;
+rules::ClockTime afterTicks(int ticks) {
+    rules::ClockTime time;
     for (int i = 0; i < ticks; ++i)
-        time = game::nextSecond(time);
+        time = rules::nextSecond(time);
     return time;
 }
 
@@ -105,7 +105,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(EntryVerdict::Kind, kind);
         QFETCH(int, value);
-        const EntryVerdict verdict = game::judgeEntry(text, n);
+        const EntryVerdict verdict = rules::judgeEntry(text, n);
         QCOMPARE(verdict.kind, kind);
         if (kind == EntryVerdict::Accepted)
             QCOMPARE(verdict.value, value);
@@ -137,7 +137,7 @@ private slots:
         QFETCH(float, r);
         QFETCH(int, n);
         QFETCH(int, cell);
-        QCOMPARE(game::hintCell(r, n), cell);
+        QCOMPARE(rules::hintCell(r, n), cell);
     }
 
     // Every single-precision number below 1 picks a cell of the board: all of the top ones,
@@ -146,7 +146,7 @@ private slots:
         const std::uint32_t one = 0x3f800000u;
         for (int n : Sizes) {
             for (std::uint32_t bits = 0; bits < one; bits += bits < one - 65536 ? 4093 : 1) {
-                const int k = game::hintCell(floatFromBits(bits), n);
+                const int k = rules::hintCell(floatFromBits(bits), n);
                 if (k < 1 || k > n * n)
                     QFAIL(qPrintable(QStringLiteral("n=%1 r bits %2 gives %3")
                                          .arg(n)
@@ -179,24 +179,24 @@ private slots:
     void clockAfterTicks() {
         QFETCH(int, ticks);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(game::clockText(afterTicks(ticks))), text);
+        QCOMPARE(QString::fromStdString(rules::clockText(afterTicks(ticks))), text);
     }
 
     // Between ticks the minutes and seconds stay below 60 and the text holds no blank.
     void clockNeverShowsSixty() {
-        game::ClockTime time;
+        rules::ClockTime time;
         for (int tick = 1; tick <= 360000; ++tick) {
-            time = game::nextSecond(time);
+            time = rules::nextSecond(time);
             if (time.seconds < 0 || time.seconds > 59 || time.minutes < 0 || time.minutes > 59)
                 QFAIL(qPrintable(QStringLiteral("tick %1 leaves %2:%3:%4")
                                      .arg(tick)
                                      .arg(time.hours)
                                      .arg(time.minutes)
                                      .arg(time.seconds)));
-            if (game::clockText(time).find(' ') != std::string::npos)
+            if (rules::clockText(time).find(' ') != std::string::npos)
                 QFAIL("a blank in the clock text");
         }
-        QCOMPARE(time, (game::ClockTime{100, 0, 0}));
+        QCOMPARE(time, (rules::ClockTime{100, 0, 0}));
     }
 
     void clockText_data() {
@@ -215,7 +215,7 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(int, seconds);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(game::clockText({hours, minutes, seconds})), text);
+        QCOMPARE(QString::fromStdString(rules::clockText({hours, minutes, seconds})), text);
     }
 };
 

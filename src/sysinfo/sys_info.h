@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace windows {
+namespace sysinfo {
 
 // Reads one registry value as text (8-bit): a string as it stands, a 32-bit number in decimal;
 // a value of any other type leaves KeyVal as it came. False and the empty text when the key or
@@ -36,4 +36,4 @@ struct SysInfoServices {
 // failure on the way, a run-time one included, ends in that one message.
 void StartSysInfo(const SysInfoServices& services);
 
-} // namespace windows
+} // namespace sysinfo

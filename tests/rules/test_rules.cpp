@@ -1,20 +1,20 @@
 // The reference squares, the lines and their total, and the hint threshold.
-#include "game/board_lines.h"
-#include "game/magic_square.h"
+#include "rules/board_lines.h"
+#include "rules/magic_square.h"
 
 #include <QtTest>
 #include <set>
 
-using game::Cells;
+using rules::Cells;
 
 Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(game::Cells)
+Q_DECLARE_METATYPE(rules::Cells)
 
 namespace {
 
 Cells squareOf(int n) {
     Cells square;
-    game::buildReferenceSolution(n, square);
+    rules::buildReferenceSolution(n, square);
     return square;
 }
 
@@ -71,26 +71,26 @@ private slots:
         QCOMPARE(static_cast<int>(numbers.size()), n * n);
         QCOMPARE(*numbers.begin(), 1);
         QCOMPARE(*numbers.rbegin(), n * n);
-        QVERIFY(game::allLinesReach(square, n, game::lineTotal(n)));
+        QVERIFY(rules::allLinesReach(square, n, rules::lineTotal(n)));
     }
 
     // The square depends on the size alone, whatever was built before.
     void referenceSquareDependsOnSizeAlone() {
         Cells square;
-        game::buildReferenceSolution(8, square);
+        rules::buildReferenceSolution(8, square);
         const Cells eight = square;
         for (int n : {3, 5, 4, 7})
-            game::buildReferenceSolution(n, square);
-        game::buildReferenceSolution(3, square);
+            rules::buildReferenceSolution(n, square);
+        rules::buildReferenceSolution(3, square);
         QCOMPARE(rowsOf(square, 3), rowsOf(squareOf(3), 3));
-        game::buildReferenceSolution(8, square);
+        rules::buildReferenceSolution(8, square);
         QCOMPARE(square, eight);
     }
 
     void cellsAboveTheBoardAreKept() {
         Cells square;
-        game::buildReferenceSolution(8, square);
-        game::buildReferenceSolution(3, square);
+        rules::buildReferenceSolution(8, square);
+        rules::buildReferenceSolution(3, square);
         const Cells eight = squareOf(8);
         for (int k = 10; k <= 64; ++k)
             QCOMPARE(square[k], eight[k]);
@@ -116,16 +116,16 @@ private slots:
         QFETCH(int, n);
         QFETCH(double, total);
         QFETCH(int, threshold);
-        QCOMPARE(game::lineTotal(n), total);
-        QCOMPARE(game::hintThreshold(n), threshold);
+        QCOMPARE(rules::lineTotal(n), total);
+        QCOMPARE(rules::hintThreshold(n), threshold);
     }
 
     void linesInTestOrder() {
-        const auto three = game::boardLines(3);
+        const auto three = rules::boardLines(3);
         const std::vector<std::vector<int>> expected{{1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 2, 3},
                                                      {4, 5, 6}, {7, 8, 9}, {1, 5, 9}, {3, 5, 7}};
         QCOMPARE(three, expected);
-        const auto eight = game::boardLines(8);
+        const auto eight = rules::boardLines(8);
         QCOMPARE(eight.size(), std::size_t(18));
         QCOMPARE(eight[16], (std::vector<int>{1, 10, 19, 28, 37, 46, 55, 64}));
         QCOMPARE(eight[17], (std::vector<int>{8, 15, 22, 29, 36, 43, 50, 57}));
@@ -143,7 +143,7 @@ private slots:
     void winTest() {
         QFETCH(Cells, entries);
         QFETCH(bool, won);
-        QCOMPARE(game::allLinesReach(entries, 3, 15), won);
+        QCOMPARE(rules::allLinesReach(entries, 3, 15), won);
     }
 };
 

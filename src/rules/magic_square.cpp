@@ -1,9 +1,9 @@
-#include "game/magic_square.h"
+#include "rules/magic_square.h"
 
 #include <cstdlib>
 #include <utility>
 
-namespace game {
+namespace rules {
 
 namespace {
 
@@ -86,4 +86,4 @@ void buildReferenceSolution(int n, Cells& square) {
         exchangesOfEight(square);
 }
 
-} // namespace game
+} // namespace rules

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace game {
+namespace rules {
 
 inline constexpr int MaxCells = 64;
 
@@ -26,4 +26,4 @@ private:
     std::array<Value, MaxCells> values_{};
 };
 
-} // namespace game
+} // namespace rules

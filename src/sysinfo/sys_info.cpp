@@ -1,11 +1,11 @@
-#include "windows/sys_info.h"
+#include "sysinfo/sys_info.h"
 
 #include "platform/run_time_error.h"
 
 #include <array>
 #include <cstddef>
 
-namespace windows {
+namespace sysinfo {
 
 namespace {
 
@@ -107,4 +107,4 @@ void StartSysInfo(const SysInfoServices& services) {
     services.unavailable();
 }
 
-} // namespace windows
+} // namespace sysinfo

@@ -1,6 +1,6 @@
-#include "game/game_clock.h"
+#include "rules/game_clock.h"
 
-namespace game {
+namespace rules {
 
 ClockTime nextSecond(ClockTime time) {
     time.seconds += 1;
@@ -23,4 +23,4 @@ std::string clockText(const ClockTime& time) {
     return part(time.hours) + ":" + part(time.minutes) + ":" + part(time.seconds);
 }
 
-} // namespace game
+} // namespace rules

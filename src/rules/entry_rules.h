@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace game {
+namespace rules {
 
 struct EntryVerdict {
     enum Kind { NotANumber, OutOfRange, Accepted };
@@ -24,4 +24,4 @@ EntryVerdict judgeEntry(std::string_view text, int n);
 // product rounded to single precision, plus 1. Always 1..n².
 int hintCell(float r, int n);
 
-} // namespace game
+} // namespace rules

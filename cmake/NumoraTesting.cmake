@@ -1,0 +1,33 @@
+# numora_add_test(NAME name SOURCES file... [LIBS target...] [X11] [TIMEOUT seconds])
+# Builds one Qt Test program and registers it with CTest. It runs under the offscreen platform,
+# so it needs no display, unless it says X11: then it runs on a real X server through
+# tests/support/run_on_x.sh.
+function(numora_add_test)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "X11" "NAME;TIMEOUT" "SOURCES;LIBS")
+    if(NOT arg_NAME OR NOT arg_SOURCES)
+        message(FATAL_ERROR "numora_add_test needs NAME and SOURCES")
+    endif()
+    foreach(source IN LISTS arg_SOURCES)
+        if(NOT IS_ABSOLUTE "${source}")
+            set(source "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+        endif()
+        if(NOT EXISTS "${source}")
+            message(FATAL_ERROR "Test ${arg_NAME}: source ${source} is missing")
+        endif()
+    endforeach()
+    add_executable(${arg_NAME} ${arg_SOURCES})
+    target_include_directories(${arg_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${arg_NAME} PRIVATE Qt6::Test ${arg_LIBS})
+    if(arg_X11)
+        add_test(NAME ${arg_NAME}
+                 COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/run_on_x.sh $<TARGET_FILE:${arg_NAME}>)
+        # The script prints this when no X server can start here.
+        set_tests_properties(${arg_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: no X server")
+    else()
+        add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
+        set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    if(arg_TIMEOUT)
+        set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+endfunction()
