@@ -1,5 +1,5 @@
 // The game window's start state, new games, the board layout for each size and the win.
-#include "game_window_fixture.h"
+#include "support/game_window_fixture.h"
 
 #include "forms/units.h"
 #include "rules/magic_square.h"

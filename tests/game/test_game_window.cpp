@@ -1,6 +1,6 @@
 // The game window as designed: its window settings, the controls' places and looks, the tab
 // order, the size choice and Get Out.
-#include "game_window_fixture.h"
+#include "support/game_window_fixture.h"
 
 #include "forms/form.h"
 

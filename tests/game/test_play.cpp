@@ -2,7 +2,7 @@
 // hints, the clock and the pause switch, driven through the real controls.
 #include "forms/conversions.h"
 #include "forms/random.h"
-#include "game_window_fixture.h"
+#include "support/game_window_fixture.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -3,7 +3,7 @@
 // every action the window must still be in a state the game can be in.
 #include "forms/conversions.h"
 #include "forms/random.h"
-#include "game_window_fixture.h"
+#include "support/game_window_fixture.h"
 
 #include <QClipboard>
 #include <QLineEdit>

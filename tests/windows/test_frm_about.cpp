@@ -1,6 +1,6 @@
 // The about box: its design, its keys, one instance rebuilt at every load, System Info with the
 // real services, and the game window staying usable beside it.
-#include "game/game_window_fixture.h"
+#include "support/game_window_fixture.h"
 
 #include "forms/message_box.h"
 #include "forms/pictures.h"

@@ -1,6 +1,6 @@
 // The victory window: shown after the congratulation message, one window whatever the wins, a
 // click closes it, and it keeps the program running when the game window closes first.
-#include "game/game_window_fixture.h"
+#include "support/game_window_fixture.h"
 
 #include "forms/form.h"
 #include "rules/magic_square.h"
