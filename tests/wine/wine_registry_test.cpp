@@ -1,7 +1,8 @@
 // The Windows build of the registry value reader and the System Information launcher, against a
 // real registry: the values are written with RegSetValueExA and read back through GetKeyValue,
-// and the program the registry names is started as exactly that file. Prints a closing line
-// "N passed, M failed"; the exit code is the number failed.
+// which opens the key once, to query values only, and closes it on every way out; the program
+// the registry names is started as exactly that file. Prints a closing line "N passed,
+// M failed"; the exit code is the number failed.
 //
 // The program doubles as the tool it starts: a copy of it under any other name only notes that
 // it ran, in a file beside itself named after it with ".ran" added.
@@ -15,7 +16,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,14 +47,19 @@ std::string shown(const std::string& text) {
     return out.size() > 60 ? out.substr(0, 40) + "... (" + std::to_string(text.size()) + ")" : out;
 }
 
-bool writeValue(const std::string& key, const std::string& name, DWORD type, const void* data,
-                DWORD size) {
+// Writes the value from a buffer that goes on with another letter: the system counts a
+// terminating zero itself when the byte after the data is zero, and would make "without its
+// zero" a value with one.
+bool writeValue(const std::string& key, const std::string& name, DWORD type,
+                const std::string& data) {
     HKEY handle = nullptr;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                         &handle, nullptr) != ERROR_SUCCESS)
         return false;
+    const std::string buffer = data + 'X';
     const LONG status =
-        RegSetValueExA(handle, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+        RegSetValueExA(handle, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(buffer.data()),
+                       static_cast<DWORD>(data.size()));
     RegCloseKey(handle);
     return status == ERROR_SUCCESS;
 }
@@ -65,18 +73,72 @@ void deleteValue(const std::string& key, const std::string& name) {
     }
 }
 
-// Writes the value, reads it back and compares.
-void readBack(const std::string& what, DWORD type, const std::string& data, bool result,
-              const std::string& text) {
-    if (!writeValue(TestKey, what, type, data.data(), static_cast<DWORD>(data.size()))) {
-        check(false, what, "could not write the value");
-        return;
+// The system's registry, with a count of what the reader asks of it: the rights of each open,
+// the keys it holds open, and closes of keys it does not hold or that the system refuses.
+class CountingRegistry final : public platform::Registry {
+public:
+    long openKey(platform::RegKey root, const std::string& subKey, std::uint32_t options,
+                 std::uint32_t access, platform::RegKey* result) override {
+        rights.push_back(access);
+        const long status = system.openKey(root, subKey, options, access, result);
+        if (status == ERROR_SUCCESS)
+            open.insert(*result);
+        return status;
     }
+    long queryValue(platform::RegKey key, const std::string& valueName, std::uint32_t* type,
+                    unsigned char* data, std::uint32_t* dataSize) override {
+        return system.queryValue(key, valueName, type, data, dataSize);
+    }
+    long closeKey(platform::RegKey key) override {
+        ++closes;
+        const long status = system.closeKey(key);
+        if (open.erase(key) == 0 || status != ERROR_SUCCESS)
+            ++badCloses;
+        return status;
+    }
+
+    // One open that asks to query values and nothing more, closed once when it gave a key.
+    std::string fault(bool keyThere) const {
+        if (rights.size() != 1)
+            return std::to_string(rights.size()) + " opens";
+        if (rights[0] != KEY_QUERY_VALUE)
+            return "opened with rights " + std::to_string(rights[0]);
+        if (closes != (keyThere ? 1 : 0) || badCloses != 0 || !open.empty())
+            return std::to_string(closes) + " closes, " + std::to_string(badCloses) + " wrong, " +
+                   std::to_string(open.size()) + " left open";
+        return {};
+    }
+
+private:
+    platform::Registry& system = platform::systemRegistry();
+    std::vector<std::uint32_t> rights;
+    std::set<platform::RegKey> open;
+    int closes = 0, badCloses = 0;
+};
+
+enum class Outcome { True, False, RunTimeFailure };
+
+const char* outcomeName(Outcome outcome) {
+    return outcome == Outcome::True ? "True" : outcome == Outcome::False ? "False" : "a failure";
+}
+
+// Reads one value through a counting registry; what the reader gave, the text, and whether it
+// kept to one open and its close.
+void checkRead(const std::string& what, const std::string& key, const std::string& name,
+               bool keyThere, Outcome expected, const std::string& text) {
+    CountingRegistry registry;
     std::string keyVal = Entry;
-    const bool read = sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
-                                           TestKey, what, keyVal);
-    check(read == result && keyVal == text, what,
-          "got " + std::string(read ? "True" : "False") + " \"" + shown(keyVal) + "\"");
+    Outcome outcome = Outcome::RunTimeFailure;
+    try {
+        outcome = sysinfo::GetKeyValue(registry, platform::HKeyLocalMachine, key, name, keyVal)
+                      ? Outcome::True
+                      : Outcome::False;
+    } catch (const platform::RunTimeError&) {
+    }
+    check(outcome == expected && keyVal == text, what,
+          "got " + std::string(outcomeName(outcome)) + " \"" + shown(keyVal) + "\"");
+    const std::string fault = registry.fault(keyThere);
+    check(fault.empty(), what + ": one open to query, closed on the way out", fault);
 }
 
 std::string dword(std::uint32_t n) {
@@ -84,59 +146,64 @@ std::string dword(std::uint32_t n) {
             static_cast<char>(n >> 24)};
 }
 
+struct ReadCase {
+    std::string what;
+    DWORD type;
+    std::string data;
+    Outcome outcome;
+    std::string text;
+};
+
 void readerCases() {
     const std::string path = "C:\\Program Files\\Common Files\\MSInfo\\msinfo32.exe";
-    readBack("string with its zero", REG_SZ, path + '\0', true, path);
-    {
-        // The system counts a terminating zero itself when the byte after the data is zero, so
-        // the data comes from a buffer that goes on with another letter.
-        const std::string buffer = path + 'X';
-        if (writeValue(TestKey, "string without a zero", REG_SZ, buffer.data(),
-                       static_cast<DWORD>(path.size()))) {
-            std::string keyVal = Entry;
-            const bool read =
-                sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
-                                     TestKey, "string without a zero", keyVal);
-            check(read && keyVal == path, "string without a zero", "got \"" + shown(keyVal) + "\"");
-        } else {
-            check(false, "string without a zero", "could not write the value");
+    const std::string x1022(1022, 'x'), x1023(1023, 'x'), x1024(1024, 'x');
+    const ReadCase cases[] = {
+        {"string with its zero", REG_SZ, path + '\0', Outcome::True, path},
+        {"string without a zero", REG_SZ, path, Outcome::True, path},
+        {"string ending in two zeros", REG_SZ, std::string("ab\0\0", 4), Outcome::True,
+         std::string("ab\0", 3)},
+        // The buffer holds 1024 bytes: up to that the data is read whole, less one last zero.
+        {"1023 bytes with the zero", REG_SZ, x1022 + '\0', Outcome::True, x1022},
+        {"1023 bytes without a zero", REG_SZ, x1023, Outcome::True, x1023},
+        {"1024 bytes with the zero", REG_SZ, x1023 + '\0', Outcome::True, x1023},
+        {"1024 bytes without a zero", REG_SZ, x1024, Outcome::True, x1024},
+        {"1025 bytes with the zero", REG_SZ, x1024 + '\0', Outcome::False, ""},
+        {"1025 bytes without a zero", REG_SZ, x1024 + 'x', Outcome::False, ""},
+        // Types the reader does not convert leave the text as it came.
+        {"expandable string", REG_EXPAND_SZ, "%SystemRoot%\\msinfo32.exe" + std::string(1, '\0'),
+         Outcome::True, Entry},
+        {"list of strings", REG_MULTI_SZ, std::string("a\0b\0\0", 5), Outcome::True, Entry},
+        {"raw bytes", REG_BINARY, std::string("\x01\x02\x03", 3), Outcome::True, Entry},
+        {"raw 1025 bytes", REG_BINARY, std::string(1025, 'z'), Outcome::False, ""},
+        // "&h" and two digits a byte from the last byte to the first, the last byte dropped
+        // when it is zero, as a decimal number.
+        {"dword 66051 (&h010203)", REG_DWORD, dword(66051), Outcome::True, "66051"},
+        {"dword 0 (&h000000)", REG_DWORD, dword(0), Outcome::True, "0"},
+        {"dword 1", REG_DWORD, dword(1), Outcome::True, "1"},
+        {"dword 16777216", REG_DWORD, dword(16777216), Outcome::True, "16777216"},
+        {"dword &h12345678", REG_DWORD, dword(0x12345678), Outcome::True, "305419896"},
+        {"dword &hFFFFFFFF", REG_DWORD, dword(0xFFFFFFFF), Outcome::True, "4294967295"},
+        {"dword of 2 bytes (&h1234)", REG_DWORD, "\x34\x12", Outcome::True, "4660"},
+        {"dword of 1 byte (&h07)", REG_DWORD, "\x07", Outcome::True, "7"},
+        // Nothing left after the zero: "&h" alone is no number and stays text.
+        {"dword of 1 zero byte", REG_DWORD, std::string(1, '\0'), Outcome::True, "&h"},
+        {"dword of 8 bytes (&h0807060504030201)", REG_DWORD, "\x01\x02\x03\x04\x05\x06\x07\x08",
+         Outcome::True, "578437695752307201"},
+        // Nine bytes are more than the number holds.
+        {"dword of 9 bytes overflows", REG_DWORD, "\x01\x02\x03\x04\x05\x06\x07\x08\x10",
+         Outcome::RunTimeFailure, Entry},
+        // No last byte to test.
+        {"value with no data", REG_BINARY, "", Outcome::RunTimeFailure, Entry},
+    };
+    for (const ReadCase& c : cases) {
+        if (!writeValue(TestKey, c.what, c.type, c.data)) {
+            check(false, c.what, "could not write the value");
+            continue;
         }
+        checkRead(c.what, TestKey, c.what, true, c.outcome, c.text);
     }
-    readBack("string ending in two zeros", REG_SZ, std::string("ab\0\0", 4), true,
-             std::string("ab\0", 3));
-    readBack("1024 bytes with the zero", REG_SZ, std::string(1023, 'x') + '\0', true,
-             std::string(1023, 'x'));
-    readBack("1025 bytes", REG_SZ, std::string(1024, 'x') + '\0', false, "");
-    readBack("dword 66051", REG_DWORD, dword(66051), true, "66051");
-    readBack("dword 1", REG_DWORD, dword(1), true, "1");
-    readBack("dword 16777216", REG_DWORD, dword(16777216), true, "16777216");
-    readBack("dword 305419896", REG_DWORD, dword(0x12345678), true, "305419896");
-    readBack("expandable string", REG_EXPAND_SZ,
-             "%SystemRoot%\\msinfo32.exe" + std::string(1, '\0'), true, Entry);
-    readBack("raw bytes", REG_BINARY, std::string("\x01\x02\x03", 3), true, Entry);
-
-    std::string keyVal = Entry;
-    check(!sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine, TestKey,
-                                "no such value", keyVal) &&
-              keyVal.empty(),
-          "missing value");
-    keyVal = Entry;
-    check(!sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine,
-                                TestKey + "\\no such key", "PATH", keyVal) &&
-              keyVal.empty(),
-          "missing key");
-
-    // A value with no data is a run-time failure that reaches the caller.
-    writeValue(TestKey, "no data", REG_BINARY, "X", 0);
-    keyVal = Entry;
-    bool raised = false;
-    try {
-        sysinfo::GetKeyValue(platform::systemRegistry(), platform::HKeyLocalMachine, TestKey,
-                             "no data", keyVal);
-    } catch (const platform::RunTimeError&) {
-        raised = true;
-    }
-    check(raised && keyVal == Entry, "value with no data");
+    checkRead("missing value", TestKey, "no such value", true, Outcome::False, "");
+    checkRead("missing key", TestKey + "\\no such key", "PATH", false, Outcome::False, "");
 }
 
 std::string ownPath() {
@@ -158,9 +225,8 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Waits for the started copy to note that it ran; what it wrote, or empty after 30 seconds.
-std::string waitForRun(const std::string& program) {
-    const std::string marker = program + ".ran";
+// Waits for a started program to leave its marker; what it wrote, or empty after 30 seconds.
+std::string waitForMarker(const std::string& marker) {
     for (int i = 0; i < 300; ++i) {
         if (exists(marker)) {
             Sleep(200);
@@ -169,6 +235,11 @@ std::string waitForRun(const std::string& program) {
         Sleep(100);
     }
     return {};
+}
+
+// The marker of a started copy of this program.
+std::string waitForRun(const std::string& program) {
+    return waitForMarker(program + ".ran");
 }
 
 struct Tools {
@@ -205,6 +276,16 @@ void checkRan(const Tools& tools, const std::string& what) {
     DeleteFileA((tools.tool + ".ran").c_str());
 }
 
+// The launcher with the system's registry, file test and start, counting its messages.
+sysinfo::SysInfoServices systemServices(int& messages) {
+    return {
+        platform::systemRegistry(),
+        [](const std::string& path) { return platform::FileExists(path); },
+        [](const std::string& path) { platform::StartProgram(path); },
+        [&messages] { ++messages; },
+    };
+}
+
 void launchCases() {
     Tools tools;
     if (!makeTools(tools)) {
@@ -230,25 +311,18 @@ void launchCases() {
     check(raised, "start of a missing program fails");
 
     int messages = 0;
-    const sysinfo::SysInfoServices services{
-        platform::systemRegistry(),
-        [](const std::string& path) { return platform::FileExists(path); },
-        [](const std::string& path) { platform::StartProgram(path); },
-        [&messages] { ++messages; },
-    };
+    const sysinfo::SysInfoServices services = systemServices(messages);
     const std::string folder = tools.base + "\\Sys Info";
 
     // The first value names the tool.
-    writeValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue, REG_SZ, tools.tool.c_str(),
-               static_cast<DWORD>(tools.tool.size() + 1));
+    writeValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue, REG_SZ, tools.tool + '\0');
     sysinfo::StartSysInfo(services);
     checkRan(tools, "System Info: the tool the first value names");
     check(messages == 0, "System Info: no message when it starts");
 
     // Only the folder is named.
     deleteValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue);
-    writeValue(sysinfo::SharedToolsKey, sysinfo::SharedToolsValue, REG_SZ, folder.c_str(),
-               static_cast<DWORD>(folder.size() + 1));
+    writeValue(sysinfo::SharedToolsKey, sysinfo::SharedToolsValue, REG_SZ, folder + '\0');
     sysinfo::StartSysInfo(services);
     checkRan(tools, "System Info: the tool in the folder the second value names");
     check(messages == 0, "System Info: no message when the folder has the tool");
