@@ -28,10 +28,20 @@ namespace {
 
 } // namespace
 
+bool isBatchFile(const std::string& path) {
+    const std::size_t end = path.find_last_not_of(". ");
+    if (end == std::string::npos || end < 3)
+        return false;
+    std::string extension = path.substr(end - 3, 4);
+    for (char& c : extension)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return extension == ".bat" || extension == ".cmd";
+}
+
 #ifdef _WIN32
 
 long StartProgram(const std::string& path) {
-    if (path.empty())
+    if (path.empty() || isBatchFile(path))
         failToStart(false);
     // The path is the application name, so blanks in it never make another program of it; the
     // quoted copy is only the child's own command line.

@@ -101,6 +101,36 @@ private slots:
         }
     }
 
+    // The names Windows hands to the command interpreter, whatever their case and the dots and
+    // blanks it drops from a name's end; nothing else is taken for one.
+    void batchFiles_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("bat") << "C:\\Tools\\%X%.bat" << true;
+        QTest::newRow("cmd") << "C:\\Tools\\run.cmd" << true;
+        QTest::newRow("upper case") << "C:\\Tools\\RUN.BAT" << true;
+        QTest::newRow("mixed case") << "C:\\Tools\\run.CmD" << true;
+        QTest::newRow("trailing dot") << "C:\\Tools\\run.bat." << true;
+        QTest::newRow("trailing blank") << "C:\\Tools\\run.bat " << true;
+        QTest::newRow("dots and blanks") << "C:\\Tools\\run.cmd . .." << true;
+        QTest::newRow("only an extension") << ".bat" << true;
+        QTest::newRow("forward slashes") << "C:/Tools/run.bat" << true;
+        QTest::newRow("program") << "C:\\Tools\\MSINFO32.EXE" << false;
+        QTest::newRow("longer extension") << "C:\\Tools\\run.batch" << false;
+        QTest::newRow("extension further in") << "C:\\Tools\\run.bat.exe" << false;
+        QTest::newRow("folder named so") << "C:\\Tools.bat\\MSINFO32.EXE" << false;
+        QTest::newRow("no dot") << "C:\\Tools\\bat" << false;
+        QTest::newRow("blank inside") << "C:\\Tools\\run.b at" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("only dots and blanks") << ". . ." << false;
+    }
+
+    void batchFiles() {
+        QFETCH(QString, path);
+        QFETCH(bool, batch);
+        QCOMPARE(isBatchFile(path.toStdString()), batch);
+    }
+
     void fileTest() {
         QTemporaryDir base;
         QVERIFY(QDir(base.path()).mkdir("MSInfo"));

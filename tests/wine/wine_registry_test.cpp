@@ -1,7 +1,8 @@
 // The Windows build of the registry value reader and the System Information launcher, against a
 // real registry: the values are written with RegSetValueExA and read back through GetKeyValue,
 // which opens the key once, to query values only, and closes it on every way out; the program
-// the registry names is started as exactly that file. Prints a closing line "N passed,
+// the registry names is started as exactly that file, and a batch file, which the command
+// interpreter would run under another name, not at all. Prints a closing line "N passed,
 // M failed"; the exit code is the number failed.
 //
 // The program doubles as the tool it starts: a copy of it under any other name only notes that
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -333,6 +335,70 @@ void launchCases() {
     check(messages == 1, "System Info: unavailable without either value");
 }
 
+// A batch file would go to the command interpreter, which expands %X% in its name and runs
+// another file: each batch file here notes in its own marker that it ran.
+void batchCases() {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    const std::string folder =
+        std::string(temp) + "numora batch " + std::to_string(GetCurrentProcessId());
+    if (!CreateDirectoryA(folder.c_str(), nullptr)) {
+        check(false, "batch files", "could not make their folder");
+        return;
+    }
+    const auto marker = [&folder](const std::string& tag) { return folder + "\\" + tag + ".ran"; };
+    const std::pair<std::string, std::string> batches[] = {
+        {"%X%.bat", "named bat"},         {"%X%.cmd", "named cmd"},
+        {"expanded.bat", "expanded bat"}, {"expanded.cmd", "expanded cmd"},
+        {"control.bat", "control bat"},
+    };
+    for (const auto& [name, tag] : batches)
+        std::ofstream(folder + "\\" + name, std::ios::binary)
+            << "@echo ran> \"" << marker(tag) << "\"\r\n";
+    SetEnvironmentVariableA("X", "expanded");
+
+    const std::string named = folder + "\\%X%.bat";
+    for (const std::string& path : {named, folder + "\\%X%.BAT", folder + "\\%X%.cmd", named + ".",
+                                    named + " ", named + ". ."}) {
+        bool raised = false;
+        try {
+            platform::StartProgram(path);
+        } catch (const platform::RunTimeError&) {
+            raised = true;
+        }
+        check(raised, "batch file refused: \"" + path.substr(folder.size() + 1) + "\"");
+    }
+
+    int messages = 0;
+    writeValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue, REG_SZ, named + '\0');
+    sysinfo::StartSysInfo(systemServices(messages));
+    check(messages == 1, "System Info: a batch file that the first value names is unavailable");
+    deleteValue(sysinfo::MsinfoKey, sysinfo::MsinfoValue);
+
+    // What a start would have done: with X=control the same name runs control.bat. By the time
+    // it has, anything the refused starts had set going has had longer still.
+    SetEnvironmentVariableA("X", "control");
+    std::string commandLine = '"' + named + '"';
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(named.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &process)) {
+        WaitForSingleObject(process.hProcess, 30000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    check(!waitForMarker(marker("control bat")).empty(),
+          "the system itself runs the expanded name (control.bat for %X%.bat)");
+    std::string ran;
+    for (const auto& [name, tag] : batches)
+        if (tag != "control bat" && exists(marker(tag)))
+            ran += " " + name;
+    check(ran.empty(), "no batch file ran from the refused starts",
+          ran.empty() ? "" : "ran:" + ran);
+    SetEnvironmentVariableA("X", nullptr);
+}
+
 } // namespace
 
 int main() {
@@ -343,6 +409,7 @@ int main() {
     }
     readerCases();
     launchCases();
+    batchCases();
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed;
 }
