@@ -7,8 +7,8 @@
 
 #include <QtTest>
 
-using testing::RecordingRegistry;
 using sysinfo::GetKeyValue;
+using testing::RecordingRegistry;
 
 namespace {
 
@@ -63,6 +63,15 @@ private slots:
             << 4 << dword(0x12345678) << true << QByteArray("305419896");
         QTest::newRow("dword &hFFFFFFFF")
             << 4 << dword(0xFFFFFFFF) << true << QByteArray("4294967295");
+        // Numbers of other lengths follow the same rule, two digits a byte.
+        QTest::newRow("dword of 2 bytes (&h1234)")
+            << 4 << QByteArray("\x34\x12") << true << QByteArray("4660");
+        QTest::newRow("dword of 8 bytes (&h0807060504030201)")
+            << 4 << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08") << true
+            << QByteArray("578437695752307201");
+        // Nothing left once the zero is dropped: "&h" alone is no number and stays text.
+        QTest::newRow("dword of 1 zero byte")
+            << 4 << QByteArray(1, '\0') << true << QByteArray("&h");
 
         // Types the reader does not convert leave the text as it came.
         QTest::newRow("expandable string") << 2 << QByteArray("%SystemRoot%\\msinfo32.exe\0", 26)
@@ -118,11 +127,23 @@ private slots:
         QCOMPARE(registry.store.openKeyCount(), std::size_t(0));
     }
 
-    // A value with no data leaves no last byte to test: a run-time failure that passes to the
-    // caller, the text as it came and the key closed all the same.
-    void noDataIsARunTimeFailure() {
+    // A value with no data leaves no last byte to test, and a number of nine bytes is more than
+    // the conversion holds: a run-time failure that passes to the caller, the text as it came
+    // and the key closed all the same.
+    void runTimeFailures_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("string with no data") << 1 << QByteArray();
+        QTest::newRow("dword of 9 bytes")
+            << 4 << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x10");
+    }
+
+    void runTimeFailures() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, data);
         RecordingRegistry registry;
-        registry.store.setValue(platform::HKeyLocalMachine, Key, "PATH", platform::RegSz, {});
+        registry.store.setValue(platform::HKeyLocalMachine, Key, "PATH",
+                                static_cast<std::uint32_t>(type), bytes(data));
         std::string keyVal = Entry;
         QVERIFY_THROWS_EXCEPTION(
             platform::RunTimeError,
