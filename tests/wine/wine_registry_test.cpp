@@ -76,7 +76,8 @@ void deleteValue(const std::string& key, const std::string& name) {
 }
 
 // The system's registry, with a count of what the reader asks of it: the rights of each open,
-// the keys it holds open, and closes of keys it does not hold or that the system refuses.
+// the queries, the keys it holds open, and closes of keys it does not hold or that the system
+// refuses.
 class CountingRegistry final : public platform::Registry {
 public:
     long openKey(platform::RegKey root, const std::string& subKey, std::uint32_t options,
@@ -89,6 +90,7 @@ public:
     }
     long queryValue(platform::RegKey key, const std::string& valueName, std::uint32_t* type,
                     unsigned char* data, std::uint32_t* dataSize) override {
+        ++queries;
         return system.queryValue(key, valueName, type, data, dataSize);
     }
     long closeKey(platform::RegKey key) override {
@@ -99,12 +101,15 @@ public:
         return status;
     }
 
-    // One open that asks to query values and nothing more, closed once when it gave a key.
+    // One open that asks to query values and nothing more; when it gave a key, one query and
+    // one close.
     std::string fault(bool keyThere) const {
         if (rights.size() != 1)
             return std::to_string(rights.size()) + " opens";
         if (rights[0] != KEY_QUERY_VALUE)
             return "opened with rights " + std::to_string(rights[0]);
+        if (queries != (keyThere ? 1 : 0))
+            return std::to_string(queries) + " queries";
         if (closes != (keyThere ? 1 : 0) || badCloses != 0 || !open.empty())
             return std::to_string(closes) + " closes, " + std::to_string(badCloses) + " wrong, " +
                    std::to_string(open.size()) + " left open";
@@ -115,7 +120,7 @@ private:
     platform::Registry& system = platform::systemRegistry();
     std::vector<std::uint32_t> rights;
     std::set<platform::RegKey> open;
-    int closes = 0, badCloses = 0;
+    int queries = 0, closes = 0, badCloses = 0;
 };
 
 enum class Outcome { True, False, RunTimeFailure };
@@ -140,7 +145,7 @@ void checkRead(const std::string& what, const std::string& key, const std::strin
     check(outcome == expected && keyVal == text, what,
           "got " + std::string(outcomeName(outcome)) + " \"" + shown(keyVal) + "\"");
     const std::string fault = registry.fault(keyThere);
-    check(fault.empty(), what + ": one open to query, closed on the way out", fault);
+    check(fault.empty(), what + ": one open to query values, closed on the way out", fault);
 }
 
 std::string dword(std::uint32_t n) {
