@@ -7,11 +7,11 @@
 #include "forms/pictures.h"
 #include "forms/units.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QtTest>
+#include <cstdio>
 
 using testing::GameWindow;
 using namespace testing::design;
@@ -50,7 +50,7 @@ QWidget* containerNamed(game::Form1& f, const QString& name) {
     return f.window();
 }
 
-// A placeable metafile played at its own size, as a background or an unstretched image shows it.
+// A metafile played onto a picture of the given size, as the runtime draws it on a control.
 QImage played(const forms::Picture& picture, QSize target) {
     QImage image(target, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -193,11 +193,9 @@ private slots:
         GameWindow w;
         game::Form1& f = *w.form;
         for (forms::Label* caption : {&f.Label1, &f.Label2, &f.Label4})
-            QVERIFY2(caption->widget()->geometry().right() < 400,
-                     qPrintable(caption->caption()));
+            QVERIFY2(caption->widget()->geometry().right() < 400, qPrintable(caption->caption()));
         for (forms::Label* value : {&f.timelbl, &f.jumlahlbl, &f.hintlbl, &f.Label3})
-            QVERIFY2(value->widget()->geometry().right() < 368 + 143,
-                     qPrintable(value->caption()));
+            QVERIFY2(value->widget()->geometry().right() < 368 + 143, qPrintable(value->caption()));
         for (int i = 1; i <= 5; ++i) {
             QRadioButton* option = f.Option1[i].radio();
             QVERIFY2(option->sizeHint().width() <= option->width(), qPrintable(option->text()));
