@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(widget->pos(), rect.topLeft());
         if (name == QLatin1String("Label3"))
             QEXPECT_FAIL("Label3", "Label3 indent", Continue);
-        QCOMPARE(widget->size(), designSize(widget, rect));
+        checkSize(widget, rect);
         checkDesignRow(widget, designFace(f.window()));
         if (QTest::currentTestFailed())
             return;

@@ -117,14 +117,24 @@ inline QString captionOf(const QWidget* widget) {
     return {};
 }
 
-// The size an auto-size label without a border takes: its caption on one line in its font, with
-// no margin or indent.
-inline QSize captionSize(const QWidget* widget) {
-    return QFontMetrics(widget->font()).size(Qt::TextSingleLine, captionOf(widget));
-}
-
-inline QSize designSize(const QWidget* widget, const QRect& rect) {
-    return rect.size().isEmpty() ? captionSize(widget) : rect.size();
+// The size of the row: the design's, or for an auto-size label without a border its caption's
+// extent on one line in its font, with no margin or indent. Qt's metrics round that extent either
+// way, so a pixel of rounding is allowed.
+inline void checkSize(const QWidget* widget, const QRect& rect) {
+    if (!rect.size().isEmpty()) {
+        QCOMPARE(widget->size(), rect.size());
+        return;
+    }
+    const QFontMetrics metrics(widget->font());
+    const int advance = metrics.horizontalAdvance(captionOf(widget));
+    const QSize size = widget->size();
+    QVERIFY2(size.width() >= advance && size.width() <= advance + 1 &&
+                 size.height() >= metrics.height() && size.height() <= metrics.lineSpacing() + 1,
+             qPrintable(QStringLiteral("%1 × %2 for a caption of %3 × %4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(advance)
+                            .arg(metrics.height())));
 }
 
 // The colours of the row on the widget's palette, where the control shows them: a text box its

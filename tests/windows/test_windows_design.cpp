@@ -65,7 +65,8 @@ private slots:
         QVERIFY2(control && control->exists(), qPrintable(name));
         QWidget* widget = control->widget();
         QCOMPARE(widget->parentWidget(), window);
-        QCOMPARE(widget->geometry(), QRect(rect.topLeft(), designSize(widget, rect)));
+        QCOMPARE(widget->pos(), rect.topLeft());
+        checkSize(widget, rect);
         checkDesignRow(widget, designFace(window));
         if (QTest::currentTestFailed())
             return;
