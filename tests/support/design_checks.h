@@ -42,9 +42,7 @@ struct Row {
     }
     Row& text(const QString& text, double fontPoints, bool isBold = false) {
         caption = text;
-        points = fontPoints;
-        bold = isBold;
-        return *this;
+        return font(fontPoints, isBold);
     }
     Row& font(double fontPoints, bool isBold = false) {
         points = fontPoints;
