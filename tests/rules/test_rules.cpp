@@ -137,6 +137,11 @@ private slots:
         QTest::newRow("reference") << cellsFrom({8, 1, 6, 3, 5, 7, 4, 9, 2}) << true;
         QTest::newRow("all fives") << cellsFrom({5, 5, 5, 5, 5, 5, 5, 5, 5}) << true;
         QTest::newRow("diagonal misses") << cellsFrom({3, 5, 7, 8, 1, 6, 4, 9, 2}) << false;
+        // Every row and column reaches 15, and so does one diagonal; the other has 12.
+        QTest::newRow("main diagonal alone misses")
+            << cellsFrom({4, 6, 5, 5, 4, 6, 6, 5, 4}) << false;
+        QTest::newRow("other diagonal alone misses")
+            << cellsFrom({5, 6, 4, 6, 4, 5, 4, 5, 6}) << false;
         QTest::newRow("empty") << cellsFrom({}) << false;
         QTest::newRow("one short") << cellsFrom({8, 1, 6, 3, 5, 7, 4, 9, 0}) << false;
     }
