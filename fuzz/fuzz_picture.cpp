@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the picture reader: the icon decoding the program does itself, and the
 // choice between bitmap, metafile and icon by the first bytes. An icon that decodes has as many
 // images as its directory says, each of the size its own header gives and within 256 x 256, and,
-// but for 32-bit images with an alpha of their own, every pixel either opaque or fully clear.
+// but for 32-bit images, each pixel clear exactly where its mask bit is set and opaque elsewhere.
 // Whatever decodes is drawn.
 #include "forms/pictures.h"
 
@@ -61,10 +61,23 @@ void checkIcon(const QByteArray& bytes, const QList<QImage>& images) {
         check(bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
         if (bits == 32)
             continue;
+        // The mask follows the colour table and the colour rows; both run bottom-up, each row
+        // padded to 4 bytes. A set bit is a clear pixel, every other pixel is opaque.
+        const std::uint32_t used = le(bytes, offset + 32, 4);
+        const std::uint64_t colours = bits <= 8 ? (used != 0 ? used : 1u << bits) : 0;
+        const std::uint64_t w = static_cast<std::uint64_t>(image.width());
+        const std::uint64_t h = static_cast<std::uint64_t>(image.height());
+        const std::uint64_t maskAt =
+            offset + le(bytes, offset, 4) + colours * 4 + (w * bits + 31) / 32 * 4 * h;
+        const std::uint64_t maskStride = (w + 31) / 32 * 4;
+        check(maskAt + maskStride * h <= static_cast<std::uint64_t>(bytes.size()));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const int alpha = qAlpha(image.pixel(x, y));
-                check(alpha == 0 || alpha == 255);
+                const auto at = static_cast<qsizetype>(
+                    maskAt + maskStride * (h - 1 - static_cast<std::uint64_t>(y)) +
+                    static_cast<std::uint64_t>(x) / 8);
+                const bool clear = (static_cast<std::uint8_t>(bytes[at]) >> (7 - x % 8)) & 1;
+                check(qAlpha(image.pixel(x, y)) == (clear ? 0 : 255));
             }
     }
 }
