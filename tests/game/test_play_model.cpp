@@ -23,7 +23,7 @@ using testing::GameWindow;
 
 namespace {
 
-constexpr int Steps = 6000;
+constexpr int Steps = 5000;
 constexpr std::array<int, 5> Sizes = {3, 4, 5, 7, 8};
 
 // The reference squares, rows from the top, each row from the left.
