@@ -21,5 +21,13 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
     fi
     rm -rf "$corpus" "$corpus.log"
 done
+# Every target has seeds, so a seed folder with no target means a target went missing.
+for seeds in "$root"/fuzz/seeds/*/; do
+    name=fuzz_$(basename "$seeds")
+    if [ ! -x "$build/fuzz/$name" ]; then
+        echo "fuzz $name: not built"
+        failed=$((failed + 1))
+    fi
+done
 echo "fuzz: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

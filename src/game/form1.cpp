@@ -281,6 +281,10 @@ void Form1::BOX_Change(int Index) {
 }
 
 void Form1::BOX_LostFocus(int Index) {
+    // With no game in play there is nothing to protect, and emptying the box would store
+    // nothing: the same message would come at every leaving and hold the player in the box.
+    if (idle())
+        return;
     const int cells = BoardSize * BoardSize;
     for (int i = 1; i <= cells; ++i) {
         if (Entries[i] == 0 || i == Index || Entries[Index] != Entries[i])

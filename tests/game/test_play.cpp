@@ -76,9 +76,6 @@ int optionOf(int n) {
     }
 }
 
-// A 3 x 3 board whose lines all reach 15 while numbers repeat: 3 is in cells 2, 4 and 9.
-const std::initializer_list<int> winWithRepeats = {7, 3, 5, 3, 5, 7, 5, 7, 3};
-
 } // namespace
 
 class PlayTest : public QObject {
@@ -312,29 +309,6 @@ private slots:
         QCOMPARE(int(form->Entries[7]), 5);
         // The focus goes back only after a repeat.
         QCOMPARE(form->BOX[4].hasFocus(), !messages.isEmpty());
-    }
-
-    // After a win the entries stay: every other cell with the same number is reported, each
-    // time the box is left, even when the focus moves to a box with a repeat of its own.
-    void repeatWhileIdle() {
-        winAtThree(winWithRepeats);
-        enter(4);
-        for (int leaving = 1; leaving <= 2; ++leaving) {
-            w->messages.clear();
-            QTest::keyClick(form->BOX[4].edit(), Qt::Key_Tab); // to cell 5, a 5 like cells 3, 7
-            settle();
-            settle();
-            QCOMPARE(messagesOf(w->messages), (QStringList{repeated(), repeated()}));
-            QCOMPARE(form->BOX[4].text(), QString());
-            QCOMPARE(int(form->Entries[4]), 3);
-            QVERIFY(form->BOX[4].hasFocus());
-        }
-        // Leaving for a button: the same two messages.
-        w->messages.clear();
-        form->Command3.SetFocus();
-        settle();
-        QCOMPARE(messagesOf(w->messages), (QStringList{repeated(), repeated()}));
-        QVERIFY(form->BOX[4].hasFocus());
     }
 
     // A message box taking the activation is no leaving of the box.
