@@ -97,7 +97,7 @@ struct GameWindow {
     void typeInto(int k, const QString& text) {
         enter(k);
         QLineEdit* edit = form->BOX[k].edit();
-        while (!edit->text().isEmpty())
+        for (qsizetype i = edit->text().size(); i > 0; --i)
             QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
@@ -119,8 +119,9 @@ struct GameWindow {
             typeInto(k, QString::number(form->ReferenceSolution[k]));
     }
 
-    // Takes a hint that fills cell k.
+    // Takes a hint that fills cell k. The cell must be empty, or the hint would draw for ever.
     void hintAt(int k) {
+        QCOMPARE(int(form->Entries[k]), 0);
         FixedRandom random({pickOfCell(k, form->BoardSize)});
         clickHint();
     }
