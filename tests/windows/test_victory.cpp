@@ -77,7 +77,8 @@ private slots:
         auto& f = *w.form;
         w.start(3);
         w.ticks(1);
-        winAtSizeThree(w);
+        w.typeReference(1, 9);
+        QVERIFY(Form2::instance().loaded());
         const QString time = f.timelbl.caption();
         QCOMPARE(time, QStringLiteral("00:00:01"));
         const rules::Cells entries = f.Entries;
