@@ -21,18 +21,27 @@ public:
     Form1();
 
     // ---- Controls, named as the design names them ----
-    forms::Image Image1;
-    forms::Shape Shape1;
-    forms::Image Image2;
-    forms::PictureBox Picture1;
-    forms::ControlArray<forms::TextBox, 1, 64> BOX;
-    forms::Label Label1, timelbl, Label2, jumlahlbl, Label4, hintlbl, Label3;
-    forms::CommandButton Command5;
-    forms::Frame Frame1;
-    forms::CommandButton Command1, Command2, Command3, Command4;
-    forms::Frame Frame2;
-    forms::ControlArray<forms::OptionButton, 1, 5> Option1;
-    forms::Timer Timer1;
+    forms::Image Image1;                                    // the banner at the top left
+    forms::Shape Shape1;                                    // the blue frame around the status area
+    forms::Image Image2;                                    // the status picture under the labels
+    forms::PictureBox Picture1;                             // the board, holding the boxes
+    forms::ControlArray<forms::TextBox, 1, 64> BOX;         // the number box of cell k
+    forms::Label Label1;                                    // "Time :"
+    forms::Label timelbl;                                   // the clock
+    forms::Label Label2;                                    // "Total :"
+    forms::Label jumlahlbl;                                 // the line total
+    forms::Label Label4;                                    // "Hint :"
+    forms::Label hintlbl;                                   // the hints taken
+    forms::Label Label3;                                    // the pause switch, "Play" or "Pause"
+    forms::CommandButton Command5;                          // Hint
+    forms::Frame Frame1;                                    // "Menu...", around Command1 to 4
+    forms::CommandButton Command1;                          // Start Game
+    forms::CommandButton Command2;                          // Reset
+    forms::CommandButton Command3;                          // About
+    forms::CommandButton Command4;                          // Get Out
+    forms::Frame Frame2;                                    // "Size", around the size options
+    forms::ControlArray<forms::OptionButton, 1, 5> Option1; // the sizes 3, 4, 5, 7 and 8
+    forms::Timer Timer1;                                    // the clock's one-second tick
 
     // ---- The game's state. Only the handlers below write it; tests read it. ----
     rules::Cells Entries;           // the player's numbers, 0 for an empty cell

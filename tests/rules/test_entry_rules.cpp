@@ -1,6 +1,6 @@
-// The verdict on a typed text, the cell a hint picks, and the clock's count and text.
+// The verdict on a typed text and the cell a hint picks.
+#include "rules/board_sizes.h"
 #include "rules/entry_rules.h"
-#include "rules/game_clock.h"
 
 #include <QtTest>
 #include <cstring>
@@ -13,19 +13,10 @@ Q_DECLARE_METATYPE(EntryVerdict::Kind)
 
 namespace {
 
-constexpr int Sizes[] = {3, 4, 5, 7, 8};
-
 float floatFromBits(std::uint32_t bits) {
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-}
-
-rules::ClockTime afterTicks(int ticks) {
-    rules::ClockTime time;
-    for (int i = 0; i < ticks; ++i)
-        time = rules::nextSecond(time);
-    return time;
 }
 
 } // namespace
@@ -91,7 +82,7 @@ private slots:
         QTest::newRow("embedded nul") << std::string("5\0", 2) << 8 << nan << 0;
 
         // The ends of the range at every size.
-        for (int n : Sizes) {
+        for (int n : rules::BoardSizes) {
             const int top = n * n;
             const QByteArray size = QByteArray::number(n);
             QTest::newRow("1 at " + size) << std::string("1") << n << accepted << 1;
@@ -115,7 +106,7 @@ private slots:
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("cell");
-        for (int n : Sizes) {
+        for (int n : rules::BoardSizes) {
             const QByteArray size = QByteArray::number(n);
             QTest::newRow("0 at " + size) << 0.0f << n << 1;
             // The largest single-precision number below 1.
@@ -144,7 +135,7 @@ private slots:
     // where rounding could carry past n², and a spread over the rest.
     void hintCellStaysOnTheBoard() {
         const std::uint32_t one = 0x3f800000u;
-        for (int n : Sizes) {
+        for (int n : rules::BoardSizes) {
             for (std::uint32_t bits = 0; bits < one; bits += bits < one - 65536 ? 4093 : 1) {
                 const int k = rules::hintCell(floatFromBits(bits), n);
                 if (k < 1 || k > n * n)
@@ -154,68 +145,6 @@ private slots:
                                          .arg(k)));
             }
         }
-    }
-
-    void clockAfterTicks_data() {
-        QTest::addColumn<int>("ticks");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << "00:00:00";
-        QTest::newRow("1") << 1 << "00:00:01";
-        QTest::newRow("9") << 9 << "00:00:09";
-        QTest::newRow("10") << 10 << "00:00:10";
-        QTest::newRow("59") << 59 << "00:00:59";
-        QTest::newRow("60") << 60 << "00:01:00";
-        QTest::newRow("61") << 61 << "00:01:01";
-        QTest::newRow("600") << 600 << "00:10:00";
-        QTest::newRow("3599") << 3599 << "00:59:59";
-        QTest::newRow("3600") << 3600 << "01:00:00";
-        QTest::newRow("3661") << 3661 << "01:01:01";
-        QTest::newRow("35999") << 35999 << "09:59:59";
-        QTest::newRow("36000") << 36000 << "10:00:00";
-        QTest::newRow("359999") << 359999 << "99:59:59";
-        QTest::newRow("360000") << 360000 << "100:00:00";
-    }
-
-    void clockAfterTicks() {
-        QFETCH(int, ticks);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(rules::clockText(afterTicks(ticks))), text);
-    }
-
-    // Between ticks the minutes and seconds stay below 60 and the text holds no blank.
-    void clockNeverShowsSixty() {
-        rules::ClockTime time;
-        for (int tick = 1; tick <= 360000; ++tick) {
-            time = rules::nextSecond(time);
-            if (time.seconds < 0 || time.seconds > 59 || time.minutes < 0 || time.minutes > 59)
-                QFAIL(qPrintable(QStringLiteral("tick %1 leaves %2:%3:%4")
-                                     .arg(tick)
-                                     .arg(time.hours)
-                                     .arg(time.minutes)
-                                     .arg(time.seconds)));
-            if (rules::clockText(time).find(' ') != std::string::npos)
-                QFAIL("a blank in the clock text");
-        }
-        QCOMPARE(time, (rules::ClockTime{100, 0, 0}));
-    }
-
-    void clockText_data() {
-        QTest::addColumn<int>("hours");
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("single digits") << 5 << 7 << 9 << "05:07:09";
-        QTest::newRow("two digits") << 12 << 34 << 56 << "12:34:56";
-        QTest::newRow("three-digit hours") << 123 << 0 << 5 << "123:00:05";
-        QTest::newRow("many hours") << 32767 << 59 << 59 << "32767:59:59";
-    }
-
-    void clockText() {
-        QFETCH(int, hours);
-        QFETCH(int, minutes);
-        QFETCH(int, seconds);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(rules::clockText({hours, minutes, seconds})), text);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "forms/message_box.h"
 
 #include <QList>
+#include <QStringList>
 #include <deque>
 
 namespace testing {
@@ -38,6 +39,13 @@ public:
         QStringList list;
         for (const auto& call : calls)
             list << call.text;
+        return list;
+    }
+    // Each box as the player reads it, caption first: "caption|text".
+    QStringList shown() const {
+        QStringList list;
+        for (const auto& call : calls)
+            list << call.caption + QLatin1Char('|') + call.text;
         return list;
     }
     void clear() { calls.clear(); }

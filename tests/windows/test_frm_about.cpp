@@ -1,6 +1,7 @@
 // The about box: its design, its keys, one instance rebuilt at every load, System Info with the
 // real services, and the game window staying usable beside it.
 #include "support/game_window_fixture.h"
+#include "support/seams.h"
 
 #include "forms/message_box.h"
 #include "forms/pictures.h"
@@ -54,11 +55,15 @@ QStringList wrappedLines(const QLabel& label) {
 class FrmAboutTest : public QObject {
     Q_OBJECT
 
+    std::optional<testing::SeamGuard> seams;
+
 private slots:
+    void init() { seams.emplace(); }
+
     void cleanup() {
         about().Unload();
-        platform::registryStore().clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seams.reset();
     }
 
     void window() {
@@ -319,10 +324,12 @@ private slots:
         testing::GameWindow game;
         openAbout();
         QVERIFY(about().loaded());
-        game.form->Option1[1].radio()->click(); // 3 x 3
+        // The player clicks into the game window and plays there.
+        game.activate();
+        game.chooseSize(3);
         QCOMPARE(game.form->BoardSize, 3);
-        QTest::mouseClick(game.form->Command1.widget(), Qt::LeftButton); // Start Game
-        game.setEntries({8, 1, 6, 3, 5, 7, 4, 9, 2});
+        game.clickStartGame();
+        game.typeEntries({8, 1, 6, 3, 5, 7, 4, 9, 2});
         QCOMPARE(game.messages.texts(), QStringList{"You win !!"});
         QVERIFY(windows::Form2::instance().loaded());
         QVERIFY(about().loaded());

@@ -3,7 +3,6 @@
 #include "support/game_window_fixture.h"
 
 #include "forms/form.h"
-#include "rules/magic_square.h"
 #include "windows/form2.h"
 
 #include <QTimer>
@@ -14,17 +13,16 @@ using windows::Form2;
 
 namespace {
 
+// A fair win at 3 x 3, typed from the start state or after an earlier win; the player comes back
+// to the game window first, leaving the victory window as it is.
 void winAtSizeThree(GameWindow& w) {
-    auto& f = *w.form;
-    if (f.BoardSize != 3)
-        f.Option1[1].radio()->click();
+    w.activate();
+    if (w.form->BoardSize != 3)
+        w.chooseSize(3);
     else
-        f.Command2_Click();
-    rules::Cells square;
-    rules::buildReferenceSolution(3, square);
-    for (int k = 1; k <= 9; ++k)
-        f.BOX[k].setText(QString::number(square[k]));
-    QCOMPARE(f.IdleFlag, std::optional<bool>(true));
+        w.clickReset();
+    w.typeReference(1, 9);
+    QCOMPARE(w.form->IdleFlag, std::optional<bool>(true));
 }
 
 void click(QWidget* window, QPoint at) {
@@ -77,9 +75,12 @@ private slots:
     void clickCloses() {
         GameWindow w;
         auto& f = *w.form;
-        winAtSizeThree(w);
-        f.Timer1_Timer();
+        w.start(3);
+        w.ticks(1);
+        w.typeReference(1, 9);
+        QVERIFY(Form2::instance().loaded());
         const QString time = f.timelbl.caption();
+        QCOMPARE(time, QStringLiteral("00:00:01"));
         const rules::Cells entries = f.Entries;
 
         click(Form2::instance().window(), QPoint(400, 250));

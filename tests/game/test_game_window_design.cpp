@@ -1,11 +1,8 @@
-// The game window as designed: its window settings, the controls' places and looks, the tab
-// order, the size choice and Get Out.
+// The game window as designed: its window settings, the controls' places and looks, and the tab
+// order through the board of the chosen size.
 #include "support/game_window_fixture.h"
 
-#include "forms/form.h"
-
 #include <QGroupBox>
-#include <QTimer>
 #include <QtTest>
 
 using testing::GameWindow;
@@ -45,7 +42,7 @@ QStringList tabRound(game::Form1& f, int stops) {
 
 } // namespace
 
-class GameWindowTest : public QObject {
+class GameWindowDesignTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -163,7 +160,7 @@ private slots:
         auto& f = *w.form;
         QCOMPARE(tabRound(f, 7), (QStringList{"Picture1", "Start", "Reset", "About", "GetOut",
                                               "Option5", "Hint", "Picture1"}));
-        f.Option1[1].radio()->click();
+        w.chooseSize(3);
         QStringList expected{"Picture1"};
         for (int k = 1; k <= 9; ++k)
             expected << QString("BOX%1").arg(k);
@@ -176,97 +173,7 @@ private slots:
                  << "Picture1";
         QCOMPARE(tabRound(f, 16), expected);
     }
-
-    // Each row: what state the window is in, which option is clicked, the answer if asked.
-    void sizeChoice_data() {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("option");
-        QTest::addColumn<int>("answer"); // 0 = not asked, 1 = Yes, 2 = No
-        QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("newGame");
-        QTest::newRow("start, other size") << "start" << 1 << 0 << 3 << true;
-        QTest::newRow("start, same size") << "start" << 5 << 0 << 8 << false;
-        QTest::newRow("playing, Yes") << "playing" << 3 << 1 << 5 << true;
-        QTest::newRow("playing, No") << "playing" << 3 << 2 << 8 << false;
-        QTest::newRow("playing, same size, Yes") << "playing" << 5 << 1 << 8 << false;
-        QTest::newRow("paused, Yes") << "paused" << 2 << 1 << 4 << true;
-        QTest::newRow("paused, No") << "paused" << 2 << 2 << 8 << false;
-        QTest::newRow("after a win") << "won" << 4 << 0 << 7 << true;
-    }
-    void sizeChoice() {
-        QFETCH(QString, state);
-        QFETCH(int, option);
-        QFETCH(int, answer);
-        QFETCH(int, size);
-        QFETCH(bool, newGame);
-        GameWindow w;
-        auto& f = *w.form;
-        if (state != "start") {
-            f.Command1_Click();
-            f.BOX[1].setText("7");
-            f.Timer1_Timer();
-        }
-        if (state == "paused")
-            f.Label3_Click();
-        if (state == "won") {
-            f.IdleFlag = true; // as AnnounceWin leaves it
-            f.Timer1.setEnabled(false);
-        }
-        if (answer)
-            w.messages.answers = {answer == 1 ? forms::Answer::Yes : forms::Answer::No};
-        w.messages.clear();
-
-        QTest::mouseClick(f.Option1[option].radio(), Qt::LeftButton);
-        if (answer) {
-            QCOMPARE(w.messages.calls.size(), 1);
-            QCOMPARE(w.messages.calls[0].text, QStringLiteral("Are you sure to resize the box ??"));
-            QCOMPARE(w.messages.calls[0].caption, QStringLiteral("What's up doc ??"));
-            QCOMPARE(w.messages.calls[0].buttons, forms::Buttons::YesNo);
-        } else {
-            QVERIFY(w.messages.calls.isEmpty());
-        }
-        QCOMPARE(f.BoardSize, size);
-        // The options always show the board's size.
-        for (int i = 1; i <= 5; ++i)
-            QCOMPARE(f.Option1[i].value(), i == (size == 3   ? 1
-                                                 : size == 4 ? 2
-                                                 : size == 5 ? 3
-                                                 : size == 7 ? 4
-                                                             : 5));
-        if (newGame) {
-            QCOMPARE(f.Entries[1], rules::Cells::Value(0));
-            QVERIFY(f.Timer1.enabled());
-            QCOMPARE(f.IdleFlag, std::optional<bool>(false));
-        } else if (state != "start") {
-            QCOMPARE(f.Entries[1], rules::Cells::Value(7));
-            QCOMPARE(f.timelbl.caption(), QStringLiteral("00:00:01"));
-        } else {
-            QCOMPARE(f.IdleFlag, std::optional<bool>(true));
-        }
-    }
-
-    void getOutEndsTheProgram() {
-        GameWindow w;
-        w.form->Command1_Click();
-        QTimer::singleShot(0, [&] {
-            QTest::keyClick(w.form->window(), Qt::Key_G, Qt::AltModifier);
-            QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
-        });
-        QCOMPARE(forms::RunProgram(), 0);
-        QVERIFY(!w.form->loaded());
-        QVERIFY(w.messages.calls.isEmpty());
-    }
-
-    void closingTheGameWindowEndsTheProgram() {
-        GameWindow w;
-        QTimer::singleShot(0, [&] {
-            w.form->window()->close();
-            QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
-        });
-        QCOMPARE(forms::RunProgram(), 0);
-        QVERIFY(w.messages.calls.isEmpty());
-    }
 };
 
-QTEST_MAIN(GameWindowTest)
-#include "test_game_window.moc"
+QTEST_MAIN(GameWindowDesignTest)
+#include "test_game_window_design.moc"
