@@ -194,7 +194,6 @@ private slots:
         QCOMPARE(form->BOX[4].hasFocus(), !messages.isEmpty());
     }
 
-
     // A message box taking the activation is no leaving of the box.
     void windowActivationIsNoLeaving() {
         w->start(8);
