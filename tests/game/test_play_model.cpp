@@ -670,7 +670,7 @@ class PlayModelTest : public QObject {
         }
         count(QStringLiteral("ticks"));
         for (int i = pick(1, 90); i > 0; --i) {
-            form->Timer1_Timer();
+            w->ticks(1);
             model.tick();
         }
         compare();
