@@ -1,6 +1,7 @@
 // The game window as it stands when the program starts: every control's place and size in
 // pixels, its font, colours, tool tip, caption, visibility and enabled state, the window's own
-// settings, and the pictures where the design puts them.
+// settings, the pictures where the design puts them, and the tab order through the board of the
+// chosen size.
 #include "support/design_checks.h"
 #include "support/game_window_fixture.h"
 
@@ -58,6 +59,37 @@ QImage played(const forms::Picture& picture, QSize target) {
     if (picture.metafile())
         picture.metafile()->play(painter, QRect(QPoint(0, 0), target));
     return image;
+}
+
+QString focusName(game::Form1& f) {
+    QWidget* w = QApplication::focusWidget();
+    if (w == f.Picture1.widget())
+        return "Picture1";
+    for (int k = 1; k <= 64; ++k)
+        if (w == f.BOX[k].widget())
+            return QString("BOX%1").arg(k);
+    for (int k = 1; k <= 5; ++k)
+        if (w == f.Option1[k].widget())
+            return QString("Option%1").arg(k);
+    const std::pair<forms::CommandButton*, const char*> buttons[] = {{&f.Command1, "Start"},
+                                                                     {&f.Command2, "Reset"},
+                                                                     {&f.Command3, "About"},
+                                                                     {&f.Command4, "GetOut"},
+                                                                     {&f.Command5, "Hint"}};
+    for (auto [button, name] : buttons)
+        if (w == button->widget())
+            return name;
+    return w ? w->metaObject()->className() : "none";
+}
+
+QStringList tabRound(game::Form1& f, int stops) {
+    f.Picture1.widget()->setFocus(Qt::TabFocusReason);
+    QStringList names{focusName(f)};
+    for (int i = 0; i < stops; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << focusName(f);
+    }
+    return names;
 }
 
 } // namespace
@@ -226,6 +258,42 @@ private slots:
         const QImage picture =
             played(forms::picture(QStringLiteral(":/pictures/form1.wmf")), {168, 120});
         QCOMPARE(shown.copy(0, 100, 168, 4), picture.copy(0, 100, 168, 4));
+    }
+
+    // What the player sees: blue boxes with white centred text, the play switch blue on white.
+    void grabShowsTheDesign() {
+        GameWindow w;
+        auto& f = *w.form;
+        const QImage shot = w.form->window()->grab().toImage();
+        QCOMPARE(shot.size(), QSize(536, 460));
+        // Inside the first box, away from its digits: blue; the box's text pixels: white.
+        const QPoint boxCorner = f.Picture1.widget()->pos() + f.BOX[1].widget()->pos();
+        QCOMPARE(shot.pixelColor(boxCorner + QPoint(4, 4)), QColor(0, 0, 255));
+        bool whiteText = false;
+        for (int x = 10; x < 31 && !whiteText; ++x)
+            whiteText = shot.pixelColor(boxCorner + QPoint(x, 16)) == QColor(255, 255, 255);
+        QVERIFY(whiteText);
+        const QPoint label3 = f.Label3.widget()->pos();
+        QCOMPARE(shot.pixelColor(label3 + QPoint(2, 2)), QColor(255, 255, 255));
+    }
+
+    void tabOrder() {
+        GameWindow w;
+        auto& f = *w.form;
+        QCOMPARE(tabRound(f, 7), (QStringList{"Picture1", "Start", "Reset", "About", "GetOut",
+                                              "Option5", "Hint", "Picture1"}));
+        w.chooseSize(3);
+        QStringList expected{"Picture1"};
+        for (int k = 1; k <= 9; ++k)
+            expected << QString("BOX%1").arg(k);
+        expected << "Start"
+                 << "Reset"
+                 << "About"
+                 << "GetOut"
+                 << "Option1"
+                 << "Hint"
+                 << "Picture1";
+        QCOMPARE(tabRound(f, 16), expected);
     }
 };
 
