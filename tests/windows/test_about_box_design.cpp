@@ -13,7 +13,7 @@ using namespace testing::design;
 using testing::design::Row;
 using windows::frmAbout;
 
-class WindowsDesignTest : public QObject {
+class AboutBoxDesignTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowsDesignTest)
-#include "test_windows_design.moc"
+QTEST_MAIN(AboutBoxDesignTest)
+#include "test_about_box_design.moc"
