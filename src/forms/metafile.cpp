@@ -352,7 +352,7 @@ private:
     }
 
     QFont qfont() const {
-        QFont font(font_.face.isEmpty() ? QStringLiteral("Sans Serif") : font_.face);
+        QFont font(font_.face.isEmpty() ? QStringLiteral("Sans Serif") : fontFamilyFor(font_.face));
         double pixels = 12;
         if (font_.height < 0)
             pixels = -font_.height * std::abs(scaleY_);

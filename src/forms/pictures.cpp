@@ -101,6 +101,35 @@ QImage decodeIconImage(const QByteArray& b, qsizetype at, qsizetype length) {
     return image;
 }
 
+// An uncompressed 24-bit bitmap, the kind the designs' pictures are, read straight from its
+// rows; a null image for any other kind of bitmap.
+QImage decodeBitmap24(const QByteArray& b) {
+    if (!fits(b, 0, 54) || u32(b, 14) < 40)
+        return {};
+    const std::uint32_t dataAt = u32(b, 10);
+    const auto width = static_cast<std::int32_t>(u32(b, 18));
+    const auto rawHeight = static_cast<std::int32_t>(u32(b, 22));
+    if (u16(b, 26) != 1 || u16(b, 28) != 24 || u32(b, 30) != 0)
+        return {};
+    const bool topDown = rawHeight < 0;
+    const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
+    if (width <= 0 || width > 32768 || height <= 0 || height > 32768)
+        return {};
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    if (!fits(b, dataAt, stride * static_cast<std::uint64_t>(height)))
+        return {};
+    QImage image(width, static_cast<int>(height), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const int fileRow = topDown ? y : image.height() - 1 - y;
+        const auto* in = reinterpret_cast<const std::uint8_t*>(b.constData()) + dataAt +
+                         stride * static_cast<std::uint64_t>(fileRow);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 } // namespace
 
 QList<QImage> decodeIcon(const QByteArray& b) {
@@ -151,8 +180,11 @@ Picture Picture::fromIconImages(const QList<QImage>& images) {
 }
 
 Picture Picture::fromBytes(const QByteArray& bytes) {
-    if (bytes.startsWith("BM"))
-        return fromImage(QImage::fromData(bytes, "BMP"));
+    if (bytes.startsWith("BM")) {
+        // The common kind is read here; the image readers are loaded only for the others.
+        const QImage direct = decodeBitmap24(bytes);
+        return fromImage(direct.isNull() ? QImage::fromData(bytes, "BMP") : direct);
+    }
     if (bytes.startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4))) {
         const std::optional<Metafile> metafile = Metafile::fromBytes(bytes);
         return metafile ? fromMetafile(*metafile) : Picture();
