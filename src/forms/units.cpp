@@ -28,8 +28,25 @@ namespace {
 
 // One look at the list of installed families serves every question below: asking for each
 // missing face by name would run fontconfig's substitution for every one of them.
+bool listed(const QStringList& families, const char* family) {
+    return families.contains(QString::fromLatin1(family), Qt::CaseInsensitive);
+}
+
 const QStringList& installedFamilies() {
-    static const QStringList families = QFontDatabase::families();
+    static const QStringList families = [] {
+        QStringList found = QFontDatabase::families();
+        // Without either face the captions would outgrow their places, so the program brings
+        // its own copy of Liberation Sans; where either is installed it costs nothing.
+        if (!listed(found, "Liberation Sans") && !listed(found, "Arial")) {
+            const int regular = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+            const int bold = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+            if (regular >= 0 || bold >= 0)
+                found = QFontDatabase::families();
+        }
+        return found;
+    }();
     return families;
 }
 
