@@ -10,6 +10,7 @@
 namespace forms {
 
 // 1/1440 inch; the designs assume 96 dots per inch.
+inline constexpr int TwipsPerInch = 1440;
 inline constexpr int TwipsPerPixel = 15;
 
 // Rounds to the nearest pixel, as the designs' places are all whole multiples of a pixel or close.
