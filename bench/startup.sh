@@ -3,10 +3,12 @@
 # (bench/startup_bare.cpp), both shown, painted once and ended from the event loop the same way:
 #   instructions   to the first painted frame and the end, under callgrind
 #   wall time      median and spread (lowest to highest session median) over interleaved
-#                  sessions of runs, numora and bare in turn
+#                  sessions of runs, numora and bare in turn; the ratio is the median of the
+#                  pairs' ratios, so that a drift of the machine's speed touches both alike
 #   own heap       peak heap under massif, less the bare window's
 #   RSS            peak resident size (GNU time)
-#   tick           instructions of one clock tick with its repaint: (I(ticks) - I(0)) / ticks
+#   tick           instructions of one clock tick with its repaint, after the first tick (which
+#                  keeps the pictures it repaints): (I(1 + ticks) - I(1)) / ticks
 # Needs valgrind and GNU time (Debian packages valgrind, time).
 # Usage: bench/startup.sh [sessions] [runs per session] [ticks]
 set -euo pipefail
@@ -64,12 +66,13 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # Wall time: numora and bare in turn, so a drift of the machine's speed touches both alike.
 "$numora" >/dev/null 2>&1
 "$bare" >/dev/null 2>&1
-all_n=() all_b=() session_n=() session_b=()
+all_n=() all_b=() session_n=() session_b=() pairs=()
 for _ in $(seq "$sessions"); do
     sn=() sb=()
     for _ in $(seq "$runs"); do
         sn+=("$(run_us "$numora")")
         sb+=("$(run_us "$bare")")
+        pairs+=("$(echo "${sn[-1]} / ${sb[-1]}" | bc -l)")
     done
     all_n+=("${sn[@]}")
     all_b+=("${sb[@]}")
@@ -79,13 +82,16 @@ done
 spread() { printf '%s\n' "$@" | sort -n | awk 'NR==1 {lo=$1} {hi=$1} END {printf "%.1f-%.1f", lo/1000, hi/1000}'; }
 nt=$(printf '%s\n' "${all_n[@]}" | median)
 bt=$(printf '%s\n' "${all_b[@]}" | median)
+wall_ratio=$(printf '%s\n' "${pairs[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
 
 ni=$(instructions "$numora")
 bi=$(instructions "$bare")
-nti=$(instructions "$numora" "$ticks")
-bti=$(instructions "$bare" "$ticks")
-ntick=$(((nti - ni) / ticks))
-btick=$(((bti - bi) / ticks))
+n1=$(instructions "$numora" 1)
+b1=$(instructions "$bare" 1)
+nti=$(instructions "$numora" $((ticks + 1)))
+bti=$(instructions "$bare" $((ticks + 1)))
+ntick=$(((nti - n1) / ticks))
+btick=$(((bti - b1) / ticks))
 nh=$(peak_heap "$numora")
 bh=$(peak_heap "$bare")
 nr=$(peak_rss_kib "$numora")
@@ -96,7 +102,7 @@ row='%-30s %16s %16s %8.3f\n'
 printf '%-30s %16s %16s %8s\n' "" "numora" "bare window" "ratio"
 printf "$row" "instructions to first frame" "$ni" "$bi" "$(ratio "$ni" "$bi")"
 printf "$row" "median wall time (ms)" "$(echo "$nt / 1000" | bc -l | xargs printf '%.1f')" \
-    "$(echo "$bt / 1000" | bc -l | xargs printf '%.1f')" "$(ratio "$nt" "$bt")"
+    "$(echo "$bt / 1000" | bc -l | xargs printf '%.1f')" "$wall_ratio"
 printf '%-30s %16s %16s\n' "  session medians, low-high" "$(spread "${session_n[@]}")" \
     "$(spread "${session_b[@]}")"
 printf "$row" "peak heap (bytes)" "$nh" "$bh" "$(ratio "$nh" "$bh")"

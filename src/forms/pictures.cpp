@@ -2,9 +2,9 @@
 
 #include "forms/units.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -60,6 +60,7 @@ QImage decodeIconImage(const QByteArray& b, qsizetype at, qsizetype length) {
     bool anyAlpha = false;
     for (int y = 0; y < height; ++y) {
         const std::uint64_t row = xorAt + xorStride * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             QRgb pixel;
             if (bits <= 8) {
@@ -83,18 +84,18 @@ QImage decodeIconImage(const QByteArray& b, qsizetype at, qsizetype length) {
                     qRgba(static_cast<std::uint8_t>(b[p + 2]), static_cast<std::uint8_t>(b[p + 1]),
                           static_cast<std::uint8_t>(b[p]), alpha);
             }
-            image.setPixel(x, y, pixel);
+            out[x] = pixel;
         }
     }
     // The mask marks the see-through pixels, unless 32-bit pixels carry their own alpha.
     if (bits != 32 || !anyAlpha) {
         for (int y = 0; y < height; ++y) {
             const std::uint64_t row = andAt + andStride * (height - 1 - y);
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < width; ++x) {
                 const auto byte = static_cast<std::uint8_t>(b[static_cast<qsizetype>(row + x / 8)]);
                 const bool clear = (byte >> (7 - x % 8)) & 1;
-                const QRgb pixel = image.pixel(x, y);
-                image.setPixel(x, y, clear ? qRgba(0, 0, 0, 0) : (pixel | 0xFF000000u));
+                out[x] = clear ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
             }
         }
     }
@@ -231,10 +232,11 @@ const Picture& picture(const QString& resourcePath) {
     const auto found = cache.find(resourcePath);
     if (found != cache.end())
         return found->second;
-    QFile file(resourcePath);
+    // Read in place: an uncompressed resource is not copied on its way to the decoder.
+    const QResource resource(resourcePath);
     Picture decoded;
-    if (file.open(QIODevice::ReadOnly))
-        decoded = Picture::fromBytes(file.readAll());
+    if (resource.isValid())
+        decoded = Picture::fromBytes(resource.uncompressedData());
     return cache.emplace(resourcePath, decoded).first->second;
 }
 
