@@ -122,13 +122,14 @@ public:
     int borderWidth = 1;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         const int w = std::min({borderWidth, width() / 2 + 1, height() / 2 + 1});
-        if (w <= 0)
+        const QRect r = rect();
+        // A repaint inside the outline (the clock's label, every second) has nothing to draw.
+        if (w <= 0 || r.adjusted(w, w, -w, -w).contains(event->rect()))
             return;
         QPainter painter(this);
         const QColor c = toQColor(borderColor);
-        const QRect r = rect();
         painter.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
         painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
         painter.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
