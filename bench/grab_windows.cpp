@@ -1,8 +1,10 @@
 // Writes offscreen grabs of the game window (at start, a 3 x 3 game, an 8 x 8 game paused after
-// two hints) into the folder given, so that a start-up change can be checked to leave every
+// two hints), the about box and the victory window into the folder given, so that a start-up change can be checked to leave every
 // pixel as it was: grab before, grab after, compare the files.
 #include "forms/random.h"
 #include "game/form1.h"
+#include "windows/form2.h"
+#include "windows/frm_about.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,5 +59,10 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(big.Command5.button(), Qt::LeftButton);
     QTest::mouseClick(big.Label3.label(), Qt::LeftButton);
     ok = save(big.window(), folder, QStringLiteral("paused8")) && ok;
+
+    windows::frmAbout::instance().Show();
+    ok = save(windows::frmAbout::instance().window(), folder, QStringLiteral("about")) && ok;
+    windows::Form2::instance().Show();
+    ok = save(windows::Form2::instance().window(), folder, QStringLiteral("victory")) && ok;
     return ok ? 0 : 1;
 }
