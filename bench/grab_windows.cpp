@@ -1,6 +1,6 @@
 // Writes offscreen grabs of the game window (at start, a 3 x 3 game, an 8 x 8 game paused after
-// two hints), the about box and the victory window into the folder given, so that a start-up change can be checked to leave every
-// pixel as it was: grab before, grab after, compare the files.
+// two hints), the about box and the victory window into the folder given, so that a start-up
+// change can be checked to leave every pixel as it was: grab before, grab after, compare.
 #include "forms/random.h"
 #include "game/form1.h"
 #include "windows/form2.h"
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     form1.Timer1_Timer(); // one second on the clock, drawn over the status picture
     ok = save(window, folder, QStringLiteral("game3")) && ok;
 
-    // Back to 8 x 8 (answered Yes by no one: end the game through a fresh form instead).
+    // A size change in play would ask first; a fresh window starts at 8 x 8 instead.
     form1.Unload();
     game::Form1 big;
     big.Show();
