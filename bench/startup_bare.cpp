@@ -1,13 +1,13 @@
-// A plain Qt window of the game window's size with 64 line edits, 7 labels, 5 push buttons, 5
-// radio buttons and 2 group boxes: what any Qt program of this shape pays to start.
-#include <QApplication>
+// A plain Qt window of the game window's size and shape: 64 line edits holding "00", the seven
+// labels, five push buttons, five radio buttons in two group boxes. What any Qt program of this
+// shape pays to start, measured as the game window is (see bench_run.h).
+#include "bench_run.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,8 +17,13 @@ int main(int argc, char* argv[]) {
         auto* edit = new QLineEdit(QStringLiteral("00"), &window);
         edit->setGeometry(8 + 48 * (k % 8), 112 + 40 * (k / 8), 41, 33);
     }
-    for (int i = 0; i < 7; ++i)
-        (new QLabel(QStringLiteral("Label"), &window))->move(368, 16 + 16 * i);
+    QLabel* clock = nullptr;
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new QLabel(QStringLiteral("00:00:00"), &window);
+        label->move(368, 16 + 16 * i);
+        if (i == 1)
+            clock = label;
+    }
     auto* menu = new QGroupBox(QStringLiteral("Menu..."), &window);
     menu->setGeometry(408, 104, 105, 185);
     for (int i = 0; i < 4; ++i)
@@ -29,7 +34,12 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 5; ++i)
         (new QRadioButton(QStringLiteral("Option"), sizes))->setGeometry(8, 16 + 24 * i, 89, 25);
     window.show();
-    window.repaint();
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    int seconds = 0;
+    new bench::FirstFrame(&window, bench::tickCount(argc, argv), [clock, &seconds] {
+        ++seconds;
+        clock->setText(QStringLiteral("00:%1:%2")
+                           .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                           .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    });
     return QApplication::exec();
 }

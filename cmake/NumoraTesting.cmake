@@ -1,9 +1,10 @@
-# numora_add_test(NAME name SOURCES file... [LIBS target...] [X11] [TIMEOUT seconds])
+# numora_add_test(NAME name SOURCES file... [LIBS target...] [X11] [TIMEOUT seconds]
+#                 [ENV VAR=value...])
 # Builds one Qt Test program and registers it with CTest. It runs under the offscreen platform,
 # so it needs no display, unless it says X11: then it runs on a real X server through
-# tests/support/run_on_x.sh.
+# tests/support/run_on_x.sh. ENV adds variables to the test's environment.
 function(numora_add_test)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "X11" "NAME;TIMEOUT" "SOURCES;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "X11" "NAME;TIMEOUT" "SOURCES;LIBS;ENV")
     if(NOT arg_NAME OR NOT arg_SOURCES)
         message(FATAL_ERROR "numora_add_test needs NAME and SOURCES")
     endif()
@@ -26,6 +27,9 @@ function(numora_add_test)
     else()
         add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
         set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    if(arg_ENV)
+        set_property(TEST ${arg_NAME} APPEND PROPERTY ENVIRONMENT ${arg_ENV})
     endif()
     if(arg_TIMEOUT)
         set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT})

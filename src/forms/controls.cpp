@@ -138,10 +138,24 @@ private:
 
 } // namespace
 
+namespace {
+
+void putTextBoxColors(QPalette& palette, ColorValue fore, ColorValue back) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, toQColor(fore));
+        palette.setColor(group, QPalette::Base, toQColor(back));
+    }
+}
+
+} // namespace
+
 void TextBox::create(QWidget* parent) {
     auto* edit = new BoxEdit(parent, *this);
     attach(edit);
-    edit->setMaxLength(32767);
+    // The colours its container gave it.
+    foreColor_ = toColorValue(edit->palette().color(QPalette::Text));
+    backColor_ = toColorValue(edit->palette().color(QPalette::Base));
+    // A line edit starts with no limit beyond its own 32767 characters.
     // Direct connection: the handler runs inside setText, before it returns.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
         if (Change)
@@ -167,7 +181,10 @@ int TextBox::maxLength() const {
 }
 
 void TextBox::setMaxLength(int length) {
-    edit()->setMaxLength(length <= 0 ? 32767 : length);
+    // Setting the limit a box already has still lays its text out anew.
+    const int limit = length <= 0 ? 32767 : length;
+    if (edit()->maxLength() != limit)
+        edit()->setMaxLength(limit);
 }
 
 void TextBox::setCentered() {
@@ -185,10 +202,7 @@ bool TextBox::hasFocus() const {
 
 void TextBox::applyColors() {
     QPalette palette = edit()->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, toQColor(foreColor_));
-        palette.setColor(group, QPalette::Base, toQColor(backColor_));
-    }
+    putTextBoxColors(palette, foreColor_, backColor_);
     edit()->setPalette(palette);
 }
 
@@ -369,6 +383,12 @@ void Frame::setCaptionFont(const QFont& font) {
 
 void PictureBox::create(QWidget* parent) {
     attach(new QWidget(parent));
+}
+
+void PictureBox::setTextBoxColors(ColorValue fore, ColorValue back) {
+    QPalette palette = widget()->palette();
+    putTextBoxColors(palette, fore, back);
+    widget()->setPalette(palette);
 }
 
 // ---- Timer ---------------------------------------------------------------------------------

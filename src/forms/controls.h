@@ -167,6 +167,9 @@ public:
 class PictureBox : public Control {
 public:
     void create(QWidget* parent);
+    // The colours of the text boxes made inside it afterwards, given once for all of them as a
+    // font is: each box then starts with them and needs no palette of its own.
+    void setTextBoxColors(ColorValue fore, ColorValue back);
 };
 
 class Timer {

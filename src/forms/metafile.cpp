@@ -47,20 +47,15 @@ private:
     qsizetype size_;
 };
 
-QColor colorRef(std::uint32_t value) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
 struct PenSpec {
-    int style = 0; // solid
+    int style = PenSolid;
     int width = 0; // logical units; 0 is one pixel whatever the scale
     QColor color = Qt::black;
 };
 
 struct BrushSpec {
-    int style = 0; // solid
-    int hatch = 0;
+    int style = BrushSolid;
+    int hatch = HatchHorizontal;
     QColor color = Qt::white;
 };
 
@@ -116,17 +111,17 @@ private:
         case SetBkColor:
             if (!p.has(0, 4))
                 return false;
-            bkColor_ = colorRef(p.u32(0));
+            bkColor_ = toQColor(p.u32(0));
             return true;
         case SetBkMode:
             if (!p.has(0, 2))
                 return false;
-            opaqueBk_ = p.u16(0) == 2;
+            opaqueBk_ = p.u16(0) == BackgroundOpaque;
             return true;
         case SetPolyFillMode:
             if (!p.has(0, 2))
                 return false;
-            fillRule_ = p.u16(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+            fillRule_ = p.u16(0) == FillWinding ? Qt::WindingFill : Qt::OddEvenFill;
             return true;
         case SetTextAlign:
             if (!p.has(0, 2))
@@ -136,7 +131,7 @@ private:
         case SetTextColor:
             if (!p.has(0, 4))
                 return false;
-            textColor_ = colorRef(p.u32(0));
+            textColor_ = toQColor(p.u32(0));
             return true;
         case SetWindowOrg:
             if (!p.has(0, 4))
@@ -213,23 +208,23 @@ private:
         return std::clamp(std::abs(pen_.width * scaleX_), 1.0, MaxPenPixels);
     }
 
-    bool penVisible() const { return (pen_.style & 0x0F) != 5; }
+    bool penVisible() const { return (pen_.style & PenStyleMask) != PenNull; }
 
     QPen qpen() const {
         if (!penVisible())
             return Qt::NoPen;
         QPen pen(pen_.color, penPixels());
-        switch (pen_.style & 0x0F) {
-        case 1:
+        switch (pen_.style & PenStyleMask) {
+        case PenDash:
             pen.setStyle(Qt::DashLine);
             break;
-        case 2:
+        case PenDot:
             pen.setStyle(Qt::DotLine);
             break;
-        case 3:
+        case PenDashDot:
             pen.setStyle(Qt::DashDotLine);
             break;
-        case 4:
+        case PenDashDotDot:
             pen.setStyle(Qt::DashDotDotLine);
             break;
         default:
@@ -241,18 +236,21 @@ private:
         return pen;
     }
 
-    bool brushVisible() const { return brush_.style != 1; }
+    bool brushVisible() const { return brush_.style != BrushNull; }
 
     void fill(const QPainterPath& path) {
         if (!brushVisible())
             return;
-        if (brush_.style == 2) {
+        if (brush_.style == BrushHatched) {
+            // Indexed by the format's hatch styles.
             static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,
                                                          Qt::FDiagPattern, Qt::BDiagPattern,
                                                          Qt::CrossPattern, Qt::DiagCrossPattern};
             if (opaqueBk_)
                 painter_.fillPath(path, bkColor_);
-            const int hatch = brush_.hatch >= 0 && brush_.hatch < 6 ? brush_.hatch : 0;
+            const int hatch = brush_.hatch >= HatchHorizontal && brush_.hatch <= HatchDiagonalCross
+                                  ? brush_.hatch
+                                  : HatchHorizontal;
             painter_.fillPath(path, QBrush(brush_.color, hatches[hatch]));
             return;
         }
@@ -280,8 +278,8 @@ private:
             painter_.fillPath(filled, pen_.color);
             return;
         }
-        const int style = pen_.style & 0x0F;
-        if (style == 0 || style == 6) {
+        const int style = pen_.style & PenStyleMask;
+        if (style == PenSolid || style == PenInsideFrame) {
             QPainterPath ring = filled;
             shapeIn(ring, inner, width);
             ring.setFillRule(Qt::OddEvenFill);
@@ -352,7 +350,7 @@ private:
     }
 
     QFont qfont() const {
-        QFont font(font_.face.isEmpty() ? QStringLiteral("Sans Serif") : font_.face);
+        QFont font(font_.face.isEmpty() ? QStringLiteral("Sans Serif") : fontFamilyFor(font_.face));
         double pixels = 12;
         if (font_.height < 0)
             pixels = -font_.height * std::abs(scaleY_);
@@ -385,14 +383,14 @@ private:
         const QFontMetricsF metrics(font);
         const double width = metrics.horizontalAdvance(text);
         double dx = 0;
-        if ((textAlign_ & 6) == 6)
+        if ((textAlign_ & AlignHorizontalMask) == AlignCenter)
             dx = -width / 2;
-        else if ((textAlign_ & 6) == 2)
+        else if ((textAlign_ & AlignHorizontalMask) == AlignRight)
             dx = -width;
         double top = 0; // from the reference point to the top of the text
-        if ((textAlign_ & 24) == 24)
+        if ((textAlign_ & AlignVerticalMask) == AlignBaseline)
             top = -metrics.ascent();
-        else if ((textAlign_ & 24) == 8)
+        else if ((textAlign_ & AlignVerticalMask) == AlignBottom)
             top = -metrics.height();
 
         painter_.save();
@@ -467,7 +465,7 @@ private:
         object.kind = GdiObject::Kind::Pen;
         object.pen.style = p.u16(0);
         object.pen.width = p.s16(2);
-        object.pen.color = colorRef(p.u32(6));
+        object.pen.color = toQColor(p.u32(6));
         return addObject(object);
     }
 
@@ -477,7 +475,7 @@ private:
         GdiObject object;
         object.kind = GdiObject::Kind::Brush;
         object.brush.style = p.u16(0);
-        object.brush.color = colorRef(p.u32(2));
+        object.brush.color = toQColor(p.u32(2));
         object.brush.hatch = p.u16(6);
         return addObject(object);
     }
@@ -515,9 +513,9 @@ private:
     FontSpec font_;
     QColor textColor_ = Qt::black;
     QColor bkColor_ = Qt::white;
-    bool opaqueBk_ = true;
+    bool opaqueBk_ = true; // the format's default background mode is opaque
     Qt::FillRule fillRule_ = Qt::OddEvenFill;
-    int textAlign_ = 0;
+    int textAlign_ = AlignLeft | AlignTop;
     QPointF current_;
 };
 
@@ -548,8 +546,8 @@ std::optional<Metafile> Metafile::fromBytes(QByteArrayView data) {
     const std::uint16_t headerWords = bytes.u16(h + 2);
     const std::uint16_t version = bytes.u16(h + 4);
     const std::uint32_t fileWords = bytes.u32(h + 6);
-    if ((type != 1 && type != 2) || headerWords != MetaHeaderBytes / 2 ||
-        (version != 0x0100 && version != 0x0300))
+    if ((type != MemoryMetafile && type != DiskMetafile) || headerWords != MetaHeaderBytes / 2 ||
+        (version != Version100 && version != Version300))
         return std::nullopt;
     if (fileWords < MetaHeaderBytes / 2 ||
         fileWords > static_cast<std::uint64_t>(bytes.size() - h) / 2)
@@ -566,14 +564,13 @@ std::optional<Metafile> Metafile::fromBytes(QByteArrayView data) {
 }
 
 QSizeF Metafile::sizeTwips() const {
-    return QSizeF(bounds_.width() * 1440.0 / unitsPerInch_,
-                  bounds_.height() * 1440.0 / unitsPerInch_);
+    const double twipsPerUnit = static_cast<double>(TwipsPerInch) / unitsPerInch_;
+    return QSizeF(bounds_.width() * twipsPerUnit, bounds_.height() * twipsPerUnit);
 }
 
 QSize Metafile::sizePixels() const {
     const QSizeF twips = sizeTwips();
-    return QSize(static_cast<int>(std::lround(twips.width() / TwipsPerPixel)),
-                 static_cast<int>(std::lround(twips.height() / TwipsPerPixel)));
+    return QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
 }
 
 bool Metafile::play(QPainter& painter, const QRectF& target) const {

@@ -3,11 +3,61 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace forms {
+
+namespace {
+
+// Draws a picture into its target. A metafile is played at its first paint; from the next paint
+// at the same size and pixel ratio on it comes from a pixmap of that playing, so a repaint of a
+// small part (the clock's label over a picture, every second) does not replay every record.
+// Start-up pays only for the first playing; a new size or scale plays afresh.
+class PictureSurface {
+public:
+    void setPicture(const Picture& picture) {
+        picture_ = picture;
+        pixmap_ = QPixmap();
+        drawnSize_ = QSize();
+    }
+    const Picture& picture() const { return picture_; }
+
+    void draw(QPainter& painter, const QRect& target) {
+        if (picture_.kind() != Picture::Kind::Metafile) {
+            drawPicture(painter, picture_, target);
+            return;
+        }
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        if (target.size() != drawnSize_ || ratio != drawnRatio_) {
+            pixmap_ = QPixmap();
+            drawnSize_ = target.size();
+            drawnRatio_ = ratio;
+            drawPicture(painter, picture_, target);
+            return;
+        }
+        if (pixmap_.isNull()) {
+            QPixmap pixmap(target.size() * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter onPixmap(&pixmap);
+            drawPicture(onPixmap, picture_, QRect(QPoint(0, 0), target.size()));
+            onPixmap.end();
+            pixmap_ = pixmap;
+        }
+        painter.drawPixmap(target.topLeft(), pixmap_);
+    }
+
+private:
+    Picture picture_;
+    QPixmap pixmap_;
+    QSize drawnSize_;
+    qreal drawnRatio_ = 0;
+};
+
+} // namespace
 
 // ---- Image ---------------------------------------------------------------------------------
 
@@ -17,16 +67,14 @@ class ImageView final : public QWidget {
 public:
     explicit ImageView(QWidget* parent) : QWidget(parent) {}
 
-    Picture picture;
+    PictureSurface surface;
     bool stretch = false;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (stretch)
-            drawPicture(painter, picture, rect());
-        else
-            drawPictureAt(painter, picture, QPoint(0, 0));
+        surface.draw(painter,
+                     stretch ? rect() : QRect(QPoint(0, 0), surface.picture().sizePixels()));
     }
 };
 
@@ -37,12 +85,12 @@ void Image::create(QWidget* parent) {
 }
 
 const Picture& Image::picture() const {
-    return static_cast<ImageView*>(widget())->picture;
+    return static_cast<ImageView*>(widget())->surface.picture();
 }
 
 void Image::setPicture(const Picture& picture) {
     auto* view = static_cast<ImageView*>(widget());
-    view->picture = picture;
+    view->surface.setPicture(picture);
     if (!view->stretch && !picture.isNull()) {
         const QSize size = picture.sizePixels();
         resize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
@@ -74,13 +122,14 @@ public:
     int borderWidth = 1;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         const int w = std::min({borderWidth, width() / 2 + 1, height() / 2 + 1});
-        if (w <= 0)
+        const QRect r = rect();
+        // A repaint inside the outline (the clock's label, every second) has nothing to draw.
+        if (w <= 0 || r.adjusted(w, w, -w, -w).contains(event->rect()))
             return;
         QPainter painter(this);
         const QColor c = toQColor(borderColor);
-        const QRect r = rect();
         painter.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
         painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
         painter.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
@@ -214,10 +263,11 @@ namespace {
 // widget itself and its children.
 class BackgroundPainter final : public QObject {
 public:
-    BackgroundPainter(QWidget* widget, const Picture& picture)
-        : QObject(widget), picture_(picture) {}
+    BackgroundPainter(QWidget* widget, const Picture& picture) : QObject(widget) {
+        setPicture(picture);
+    }
 
-    void setPicture(const Picture& picture) { picture_ = picture; }
+    void setPicture(const Picture& picture) { surface_.setPicture(picture); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -225,13 +275,13 @@ protected:
             auto* widget = static_cast<QWidget*>(watched);
             QPainter painter(widget);
             painter.setClipRect(static_cast<QPaintEvent*>(event)->rect());
-            drawPictureAt(painter, picture_, QPoint(0, 0));
+            surface_.draw(painter, QRect(QPoint(0, 0), surface_.picture().sizePixels()));
         }
         return false;
     }
 
 private:
-    Picture picture_;
+    PictureSurface surface_;
 };
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "forms/units.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -60,6 +60,7 @@ QImage decodeIconImage(const QByteArray& b, qsizetype at, qsizetype length) {
     bool anyAlpha = false;
     for (int y = 0; y < height; ++y) {
         const std::uint64_t row = xorAt + xorStride * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             QRgb pixel;
             if (bits <= 8) {
@@ -83,20 +84,49 @@ QImage decodeIconImage(const QByteArray& b, qsizetype at, qsizetype length) {
                     qRgba(static_cast<std::uint8_t>(b[p + 2]), static_cast<std::uint8_t>(b[p + 1]),
                           static_cast<std::uint8_t>(b[p]), alpha);
             }
-            image.setPixel(x, y, pixel);
+            out[x] = pixel;
         }
     }
     // The mask marks the see-through pixels, unless 32-bit pixels carry their own alpha.
     if (bits != 32 || !anyAlpha) {
         for (int y = 0; y < height; ++y) {
             const std::uint64_t row = andAt + andStride * (height - 1 - y);
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < width; ++x) {
                 const auto byte = static_cast<std::uint8_t>(b[static_cast<qsizetype>(row + x / 8)]);
                 const bool clear = (byte >> (7 - x % 8)) & 1;
-                const QRgb pixel = image.pixel(x, y);
-                image.setPixel(x, y, clear ? qRgba(0, 0, 0, 0) : (pixel | 0xFF000000u));
+                out[x] = clear ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
             }
         }
+    }
+    return image;
+}
+
+// An uncompressed 24-bit bitmap, the kind the designs' pictures are, read straight from its
+// rows; a null image for any other kind of bitmap.
+QImage decodeBitmap24(const QByteArray& b) {
+    if (!fits(b, 0, 54) || u32(b, 14) < 40)
+        return {};
+    const std::uint32_t dataAt = u32(b, 10);
+    const auto width = static_cast<std::int32_t>(u32(b, 18));
+    const auto rawHeight = static_cast<std::int32_t>(u32(b, 22));
+    if (u16(b, 26) != 1 || u16(b, 28) != 24 || u32(b, 30) != 0)
+        return {};
+    const bool topDown = rawHeight < 0;
+    const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
+    if (width <= 0 || width > 32768 || height <= 0 || height > 32768)
+        return {};
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    if (!fits(b, dataAt, stride * static_cast<std::uint64_t>(height)))
+        return {};
+    QImage image(width, static_cast<int>(height), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const int fileRow = topDown ? y : image.height() - 1 - y;
+        const auto* in = reinterpret_cast<const std::uint8_t*>(b.constData()) + dataAt +
+                         stride * static_cast<std::uint64_t>(fileRow);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
@@ -151,8 +181,11 @@ Picture Picture::fromIconImages(const QList<QImage>& images) {
 }
 
 Picture Picture::fromBytes(const QByteArray& bytes) {
-    if (bytes.startsWith("BM"))
-        return fromImage(QImage::fromData(bytes, "BMP"));
+    if (bytes.startsWith("BM")) {
+        // The common kind is read here; the image readers are loaded only for the others.
+        const QImage direct = decodeBitmap24(bytes);
+        return fromImage(direct.isNull() ? QImage::fromData(bytes, "BMP") : direct);
+    }
     if (bytes.startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4))) {
         const std::optional<Metafile> metafile = Metafile::fromBytes(bytes);
         return metafile ? fromMetafile(*metafile) : Picture();
@@ -199,10 +232,11 @@ const Picture& picture(const QString& resourcePath) {
     const auto found = cache.find(resourcePath);
     if (found != cache.end())
         return found->second;
-    QFile file(resourcePath);
+    // Read in place: an uncompressed resource is not copied on its way to the decoder.
+    const QResource resource(resourcePath);
     Picture decoded;
-    if (file.open(QIODevice::ReadOnly))
-        decoded = Picture::fromBytes(file.readAll());
+    if (resource.isValid())
+        decoded = Picture::fromBytes(resource.uncompressedData());
     return cache.emplace(resourcePath, decoded).first->second;
 }
 

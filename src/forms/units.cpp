@@ -1,5 +1,6 @@
 #include "forms/units.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <cmath>
 
@@ -18,15 +19,47 @@ QColor toQColor(ColorValue value) {
                   static_cast<int>((value >> 16) & 0xFF));
 }
 
+ColorValue toColorValue(const QColor& color) {
+    return static_cast<ColorValue>(color.red()) | static_cast<ColorValue>(color.green()) << 8 |
+           static_cast<ColorValue>(color.blue()) << 16;
+}
+
 namespace {
 
+// One look at the list of installed families serves every question below: asking for each
+// missing face by name would run fontconfig's substitution for every one of them.
+bool listed(const QStringList& families, const char* family) {
+    return families.contains(QString::fromLatin1(family), Qt::CaseInsensitive);
+}
+
+const QStringList& installedFamilies() {
+    static const QStringList families = [] {
+        QStringList found = QFontDatabase::families();
+        // Without either face the captions would outgrow their places, so the program brings
+        // its own copy of Liberation Sans; where either is installed it costs nothing.
+        if (!listed(found, "Liberation Sans") && !listed(found, "Arial")) {
+            const int regular = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+            const int bold = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+            if (regular >= 0 || bold >= 0)
+                found = QFontDatabase::families();
+        }
+        return found;
+    }();
+    return families;
+}
+
+bool installed(const QString& family) {
+    return installedFamilies().contains(family, Qt::CaseInsensitive);
+}
+
 const QString& designFamily() {
-    // Looked up once: the answer does not change while the program runs.
     // Liberation Sans and Arial come closest to the design face's widths, so captions fit.
     static const QString family = [] {
         for (const char* wanted : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
             const QString name = QString::fromLatin1(wanted);
-            if (QFontDatabase::hasFamily(name))
+            if (installed(name))
                 return name;
         }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -35,6 +68,24 @@ const QString& designFamily() {
 }
 
 } // namespace
+
+DefaultFontScope::DefaultFontScope(const QFont& font) : previous_(QApplication::font()) {
+    QApplication::setFont(font);
+}
+
+DefaultFontScope::~DefaultFontScope() {
+    QApplication::setFont(previous_);
+}
+
+QString fontFamilyFor(const QString& face) {
+    // Arial and Liberation Sans share their metrics; naming the one that is here spares the
+    // font lookup its search for a substitute.
+    static const QString arial = QStringLiteral("Arial");
+    static const QString liberation = QStringLiteral("Liberation Sans");
+    if (face.compare(arial, Qt::CaseInsensitive) == 0 && !installed(arial) && installed(liberation))
+        return liberation;
+    return face;
+}
 
 QFont designFont(double points, bool bold) {
     QFont font(designFamily());

@@ -29,6 +29,8 @@ Form1::Form1() {
 
 QWidget* Form1::buildWindow() {
     using namespace forms;
+    // Every control is made in the design font; none first lays out in another.
+    const DefaultFontScope designDefault(designFont(8.25, false));
     auto* window =
         new FormWindow(*this, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -62,16 +64,16 @@ QWidget* Form1::buildWindow() {
     Picture1.resize(5895, 5055);
     Picture1.widget()->setFocusPolicy(Qt::TabFocus);
     setBackgroundPicture(Picture1.widget(), picture(QStringLiteral(":/pictures/board.wmf")));
-    // The boxes share one font; given once to their container, it reaches all 64 at once.
+    // The boxes share one font and one pair of colours; given once to their container, they
+    // reach all 64 at once.
     Picture1.setFont(designFont(18, true));
+    Picture1.setTextBoxColors(White, Blue);
     for (int k = 1; k <= 64; ++k) {
         TextBox& box = BOX[k];
         box.create(Picture1.widget());
         box.move(120 + 720 * ((k - 1) % 8), 120 + 600 * ((k - 1) / 8));
         box.resize(615, 495);
         box.setCentered();
-        box.setForeColor(White);
-        box.setBackColor(Blue);
         box.setMaxLength(k == 4 ? 2 : 0);
         box.setText(QStringLiteral("00"));
         box.Change = [this, k] { BOX_Change(k); };
@@ -143,16 +145,17 @@ QWidget* Form1::buildWindow() {
         item.label.move(item.left, item.top);
         item.label.setFont(item.isBold ? bold : designFont(8.25, false));
         item.label.setTransparent(true);
-        item.label.setAutoSize(true);
+        // Sized once, from the caption it shows.
         item.label.setCaption(QString::fromUtf8(item.caption));
+        item.label.setAutoSize(true);
     }
 
     Label3.create(window);
     Label3.move(5640, 960);
     Label3.setFont(bold);
     Label3.setFixedSingleBorder(true);
-    Label3.setAutoSize(true);
     setLabel3Look(false);
+    Label3.setAutoSize(true);
     Label3.Click = [this] { Label3_Click(); };
 
     Command5.create(window);

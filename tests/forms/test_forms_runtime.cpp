@@ -1,9 +1,9 @@
 // The forms layer's promises that the windows rely on: units, conversions, a box's Change raised
 // inside the setting, control arrays, timers and the message box's caption.
-#include "support/message_script.h"
 #include "forms/controls.h"
 #include "forms/conversions.h"
 #include "forms/units.h"
+#include "support/message_script.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -20,6 +20,7 @@ private slots:
         QCOMPARE(forms::toQColor(0xFF0000), QColor(0, 0, 255));
         QCOMPARE(forms::toQColor(0x0000FF), QColor(255, 0, 0));
         QCOMPARE(forms::toQColor(0xC0C0C0), QColor(192, 192, 192));
+        QCOMPARE(forms::toColorValue(QColor(0x12, 0x34, 0x56)), forms::ColorValue{0x563412});
     }
 
     void numberToText_data() {
@@ -74,6 +75,28 @@ private slots:
         box.SetFocus();
         QTest::keyClicks(box.edit(), "123");
         QCOMPARE(box.text(), QStringLiteral("12"));
+    }
+
+    // Colours given once to a container reach the boxes made in it, which report them as their
+    // own; a box given a colour of its own afterwards keeps it apart from the others.
+    void boxesTakeTheirContainersColours() {
+        QWidget window;
+        forms::PictureBox board;
+        board.create(&window);
+        board.setTextBoxColors(forms::White, forms::Blue);
+        forms::TextBox first, second;
+        first.create(board.widget());
+        second.create(board.widget());
+        second.setForeColor(forms::Red);
+        QCOMPARE(first.foreColor(), forms::White);
+        QCOMPARE(first.backColor(), forms::Blue);
+        QCOMPARE(second.foreColor(), forms::Red);
+        QCOMPARE(second.backColor(), forms::Blue);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QCOMPARE(first.edit()->palette().color(group, QPalette::Text), QColor(Qt::white));
+            QCOMPARE(first.edit()->palette().color(group, QPalette::Base), QColor(Qt::blue));
+            QCOMPARE(second.edit()->palette().color(group, QPalette::Text), QColor(Qt::red));
+        }
     }
 
     void controlArrayIndices() {

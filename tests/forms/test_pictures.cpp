@@ -449,6 +449,41 @@ private slots:
         QCOMPARE(picture.image().pixel(0, height - 1) | 0xFF000000u, bottomLeft);
     }
 
+    // Uncompressed 24-bit bitmaps are read without Qt's image readers; they must come out as
+    // Qt's own BMP reader reads them. Three pixels across need a row padded by three bytes.
+    void readsBitmapsAsQtDoes_data() {
+        QTest::addColumn<int>("height"); // negative: rows stored top-down
+        QTest::newRow("bottom-up") << 2;
+        QTest::newRow("top-down") << -2;
+    }
+
+    void readsBitmapsAsQtDoes() {
+        QFETCH(int, height);
+        QByteArray b("BM", 2);
+        const int rows = std::abs(height);
+        const quint32 size = 54 + 12 * rows;
+        for (quint32 v : {size, 0u, 54u, 40u, 3u, static_cast<quint32>(height)})
+            b.append(reinterpret_cast<const char*>(&v), 4); // little-endian, as the format is
+        for (int v : {1, 24}) {
+            b.append(static_cast<char>(v));
+            b.append('\0');
+        }
+        b.append(QByteArray(24, '\0'));
+        for (int i = 0; i < 12 * rows; ++i)
+            b.append(static_cast<char>(i % 12 < 9 ? 20 * i + 7 : 0));
+        QCOMPARE(b.size(), qsizetype(size));
+
+        const Picture picture = Picture::fromBytes(b);
+        const QImage expected = QImage::fromData(b, "BMP").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(picture.kind(), Picture::Kind::Bitmap);
+        QCOMPARE(picture.image().format(), QImage::Format_RGB32);
+        QCOMPARE(picture.image(), expected);
+        // A file cut short is judged as Qt's reader judges it.
+        const QByteArray cut = b.left(b.size() - 1);
+        QCOMPARE(Picture::fromBytes(cut).isNull(), QImage::fromData(cut, "BMP").isNull());
+    }
+
     void iconFiles_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("depths");
@@ -634,6 +669,32 @@ private slots:
             QCOMPARE(shot.pixel(p), qRgb(128, 128, 128));
         for (QPoint p : clear)
             QCOMPARE(shot.pixel(p), White);
+    }
+
+    // A metafile is played at its first paint and drawn from a pixmap afterwards: later paints
+    // must show the same pixels, and a new size must not show the old size's pixmap.
+    void repaintsShowThePictureAsPlayed() {
+        auto container = whiteContainer(QSize(20, 10));
+        forms::Image image;
+        image.create(container.get());
+        image.setStretch(true);
+        image.setPicture(halvesMetafile());
+        image.resize(120, 60); // 8 x 4 pixels
+        const QImage first = container->grab().toImage();
+        QCOMPARE(first.pixel(3, 3), Red);
+        QCOMPARE(first.pixel(4, 0), Green);
+        QCOMPARE(first.pixel(8, 0), White);
+        for (int paint = 2; paint <= 3; ++paint)
+            QCOMPARE(container->grab().toImage(), first);
+
+        image.resize(180, 90); // 12 x 6 pixels
+        for (int paint = 1; paint <= 2; ++paint) {
+            const QImage shot = container->grab().toImage();
+            QCOMPARE(shot.pixel(5, 5), Red);
+            QCOMPARE(shot.pixel(6, 5), Green);
+            QCOMPARE(shot.pixel(11, 5), Green);
+            QCOMPARE(shot.pixel(12, 5), White);
+        }
     }
 
     void backgroundPictureLiesUnderTheChildren() {

@@ -1,6 +1,7 @@
 #include "artwork.h"
 
 #include "formats.h"
+#include "forms/metafile_format.h"
 #include "stroke_font.h"
 
 #include <QImage>
@@ -260,8 +261,8 @@ public:
     Sketch(int width, int height) : wmf_(width, height) {
         wmf_.setWindowOrg(0, 0);
         wmf_.setWindowExt(width, height);
-        wmf_.setBkMode(1);
-        nullPen_ = wmf_.createPen(5, 0, Qt::black);
+        wmf_.setBkMode(forms::wmf::BackgroundTransparent);
+        nullPen_ = wmf_.createPen(forms::wmf::PenNull, 0, Qt::black);
         wmf_.selectObject(nullPen_);
     }
 
@@ -269,21 +270,21 @@ public:
 
     // Selects a solid brush for the figures that follow, in place of the last one.
     void brush(QColor color) {
-        const int next = wmf_.createBrush(0, color);
+        const int next = wmf_.createBrush(forms::wmf::BrushSolid, color);
         wmf_.selectObject(next);
         if (brush_ >= 0)
             wmf_.deleteObject(brush_);
         brush_ = next;
     }
     void hollow() {
-        const int next = wmf_.createBrush(1, Qt::black);
+        const int next = wmf_.createBrush(forms::wmf::BrushNull, Qt::black);
         wmf_.selectObject(next);
         if (brush_ >= 0)
             wmf_.deleteObject(brush_);
         brush_ = next;
     }
     void pen(QColor color, int width) {
-        const int next = wmf_.createPen(0, width, color);
+        const int next = wmf_.createPen(forms::wmf::PenSolid, width, color);
         wmf_.selectObject(next);
         if (pen_ >= 0)
             wmf_.deleteObject(pen_);
@@ -412,7 +413,7 @@ QByteArray boardMetafile() {
     const int font = s.wmf().createFont(-480, 700, "Arial");
     s.wmf().selectObject(font);
     s.wmf().setTextColor(QColor(0xD0, 0xDA, 0xFF));
-    s.wmf().setTextAlign(2 | 8); // right, bottom
+    s.wmf().setTextAlign(forms::wmf::AlignRight | forms::wmf::AlignBottom);
     s.wmf().textOut(5700, 3420, "Numora");
     s.wmf().deleteObject(font);
     // The picture ends in a wave, so where it stops looks meant.

@@ -300,10 +300,11 @@ QByteArray WmfRecorder::finish() {
         checksum ^= static_cast<std::uint8_t>(out.bytes()[i]) |
                     static_cast<std::uint8_t>(out.bytes()[i + 1]) << 8;
     out.u16(checksum);
-    // The metafile header: on disk, 9 words, version 3.0, sizes in words.
-    out.u16(1);
-    out.u16(9);
-    out.u16(0x0300);
+    // The metafile header: the memory type that placeable files carry, 9 words, version 3.0,
+    // sizes in words.
+    out.u16(forms::wmf::MemoryMetafile);
+    out.u16(static_cast<unsigned>(forms::wmf::MetaHeaderBytes / 2));
+    out.u16(forms::wmf::Version300);
     out.u32(static_cast<std::uint32_t>(9 + records_.size() / 2));
     out.u16(static_cast<unsigned>(slots_.size()));
     out.u32(maxRecordWords_);

@@ -60,10 +60,10 @@ public:
 
     void setWindowOrg(int x, int y);
     void setWindowExt(int x, int y);
-    void setBkMode(int mode); // 1 transparent, 2 opaque
+    void setBkMode(int mode); // forms::wmf::BackgroundMode
     void setTextColor(QColor color);
     void setTextAlign(unsigned align);
-    void setPolyFillMode(int mode); // 1 alternate, 2 winding
+    void setPolyFillMode(int mode); // forms::wmf::PolyFillMode
 
     int createPen(int style, int width, QColor color);
     int createBrush(int style, QColor color, int hatch = 0);
