@@ -141,19 +141,21 @@ private slots:
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }
 
-    // What the player sees: blue boxes with white centred text, the play switch blue on white.
+    // What the player sees: blue boxes with centred text, grey while disabled at the start, the
+    // play switch blue on white.
     void grabShowsTheDesign() {
         GameWindow w;
         auto& f = *w.form;
         const QImage shot = w.form->window()->grab().toImage();
         QCOMPARE(shot.size(), QSize(536, 460));
-        // Inside the first box, away from its digits: blue; the box's text pixels: white.
+        // Inside the first box, away from its digits: blue; the box's text pixels: grey.
         const QPoint boxCorner = f.Picture1.widget()->pos() + f.BOX[1].widget()->pos();
         QCOMPARE(shot.pixelColor(boxCorner + QPoint(4, 4)), QColor(0, 0, 255));
-        bool whiteText = false;
-        for (int x = 10; x < 31 && !whiteText; ++x)
-            whiteText = shot.pixelColor(boxCorner + QPoint(x, 16)) == QColor(255, 255, 255);
-        QVERIFY(whiteText);
+        const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        bool greyText = false;
+        for (int x = 10; x < 31 && !greyText; ++x)
+            greyText = shot.pixelColor(boxCorner + QPoint(x, 16)) == grey;
+        QVERIFY(greyText);
         const QPoint label3 = f.Label3.widget()->pos();
         QCOMPARE(shot.pixelColor(label3 + QPoint(2, 2)), QColor(255, 255, 255));
     }
