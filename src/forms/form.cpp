@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <utility>
@@ -84,9 +85,11 @@ bool Runtime::eventFilter(QObject*, QEvent* event) {
     if (!keyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress &&
         type != QEvent::MouseButtonDblClick)
         return false;
-    if (keyPress && dropNextKeyPress_) {
-        dropNextKeyPress_ = false;
-        return true;
+    if (keyPress && lateKey_) {
+        const bool late = static_cast<QKeyEvent*>(event)->timestamp() == *lateKey_;
+        lateKey_.reset();
+        if (late)
+            return true;
     }
     if (left_.empty())
         return false;
@@ -100,7 +103,7 @@ bool Runtime::eventFilter(QObject*, QEvent* event) {
     if (type == QEvent::ShortcutOverride) {
         // Taken as the box's own key, so that no shortcut fires; the key press follows.
         event->accept();
-        dropNextKeyPress_ = true;
+        lateKey_ = static_cast<QKeyEvent*>(event)->timestamp();
     }
     return true;
 }

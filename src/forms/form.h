@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -53,8 +54,9 @@ private:
     bool messageLoopRunning_ = false;
     bool puttingFocusBack_ = false;
     bool watchingInput_ = false;
-    // A key press whose shortcut check already ran the waiting handlers, and that came too late.
-    bool dropNextKeyPress_ = false;
+    // The time of a key whose shortcut check already ran the waiting handlers and found it came
+    // too late: its key press, which follows, is not taken either.
+    std::optional<quint64> lateKey_;
     std::deque<Left> left_;
 };
 
