@@ -17,6 +17,7 @@ namespace forms {
 
 class Form;
 
+// The forms runtime's own state, one for the program.
 class Runtime final : public QObject {
 public:
     static Runtime& instance();
