@@ -7,9 +7,10 @@ packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2
 # Wanted without their recommendations, which would bring in far more than the tests use.
 lean=()
 if [ "${1:-}" = test ]; then
-    # clang for the fuzz targets; MinGW and Wine to test the Windows build against a real registry.
+    # clang for the fuzz targets; MinGW and Wine to test the Windows build against a real registry;
+    # an X server, a window manager and real input for the tests of the windows on a desktop.
     packages+=(clang libclang-rt-14-dev)
-    lean+=(g++-mingw-w64-x86-64 wine wine64)
+    lean+=(g++-mingw-w64-x86-64 wine wine64 xvfb xauth openbox xdotool)
 fi
 
 sudo=()

@@ -1,5 +1,8 @@
 #include "forms/controls.h"
 
+#include "forms/form.h"
+
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace forms {
@@ -94,18 +96,71 @@ void Control::applyColors() {
     widget_->setPalette(palette);
 }
 
+// ---- Clicks --------------------------------------------------------------------------------
+
+namespace {
+
+// The runtime's clicks on a label, an option or a text box, read from its widget's mouse events:
+// a press and a release of the left button over the control raise Click; the second press of a
+// double-click raises DblClick, and its release no Click, so a double-click gives one Click and
+// one DblClick. A widget that raises Click itself (an option) never sees that second press.
+class ClickSequence final : public QObject {
+public:
+    ClickSequence(QWidget* widget, const Event* click, const Event& dblClick)
+        : QObject(widget), widget_(widget), click_(click), dblClick_(&dblClick) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched != widget_ ||
+            (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+             type != QEvent::MouseButtonRelease))
+            return false;
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (type == QEvent::MouseButtonPress) {
+            pressed_ = true;
+            return false;
+        }
+        if (type == QEvent::MouseButtonDblClick) {
+            pressed_ = true;
+            secondOfDouble_ = true;
+            if (*dblClick_)
+                (*dblClick_)();
+            return !click_;
+        }
+        if (!pressed_)
+            return false;
+        pressed_ = false;
+        if (secondOfDouble_) {
+            secondOfDouble_ = false;
+            return false;
+        }
+        if (click_ && *click_ && widget_->rect().contains(mouse->position().toPoint()))
+            (*click_)();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    const Event* click_;
+    const Event* dblClick_;
+    bool pressed_ = false;
+    bool secondOfDouble_ = false;
+};
+
+} // namespace
+
 // ---- TextBox -------------------------------------------------------------------------------
 
 namespace {
 
-// Set while code puts the focus back into a box: the control that gives it up was not left by
-// the player. Without this, two boxes holding the same number would each take the focus back
-// from the other for ever.
-bool focusPutBack = false;
-
-// Tells its box when the focus has moved away to another control of the program. The news is
-// posted rather than raised inside the focus change, so that a handler may open a message box
-// and put the focus back without fighting Qt's own focus bookkeeping.
+// Tells its box when the focus has moved away to another control of the program. The runtime
+// raises the news once the focus change is over, so that a handler may open a message box and
+// put the focus back without fighting Qt's own focus bookkeeping.
 class BoxEdit final : public QLineEdit {
 public:
     explicit BoxEdit(QWidget* parent, TextBox& owner) : QLineEdit(parent), owner_(&owner) {}
@@ -116,20 +171,18 @@ protected:
         const Qt::FocusReason reason = event->reason();
         // Activation moving to another window (a message box opening, another program) is not
         // the player leaving the box.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || focusPutBack)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            Runtime::instance().puttingFocusBack())
             return;
         // Nor is a box being disabled or hidden under the focus: Qt then hands the focus on
         // through the boxes that follow, which were never entered.
         if (!isEnabled() || isHidden())
             return;
-        QPointer<BoxEdit> self(this);
-        QMetaObject::invokeMethod(
-            this,
-            [self] {
-                if (self && self->owner_->LostFocus)
-                    self->owner_->LostFocus();
-            },
-            Qt::QueuedConnection);
+        TextBox* owner = owner_;
+        Runtime::instance().boxLeft(this, [owner] {
+            if (owner->LostFocus)
+                owner->LostFocus();
+        });
     }
 
 private:
@@ -140,11 +193,14 @@ private:
 
 namespace {
 
+// A disabled box keeps its back colour and writes in the desktop's grey for disabled text.
 void putTextBoxColors(QPalette& palette, ColorValue fore, ColorValue back) {
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, toQColor(fore));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, toQColor(back));
-    }
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, toQColor(fore));
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QApplication::palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 } // namespace
@@ -152,8 +208,9 @@ void putTextBoxColors(QPalette& palette, ColorValue fore, ColorValue back) {
 void TextBox::create(QWidget* parent) {
     auto* edit = new BoxEdit(parent, *this);
     attach(edit);
+    new ClickSequence(edit, &Click, DblClick);
     // The colours its container gave it.
-    foreColor_ = toColorValue(edit->palette().color(QPalette::Text));
+    foreColor_ = toColorValue(edit->palette().color(QPalette::Active, QPalette::Text));
     backColor_ = toColorValue(edit->palette().color(QPalette::Base));
     // A line edit starts with no limit beyond its own 32767 characters.
     // Direct connection: the handler runs inside setText, before it returns.
@@ -192,8 +249,7 @@ void TextBox::setCentered() {
 }
 
 void TextBox::SetFocus() {
-    const QScopedValueRollback<bool> putBack(focusPutBack, true);
-    edit()->setFocus(Qt::OtherFocusReason);
+    Runtime::instance().putFocusBack(edit());
 }
 
 bool TextBox::hasFocus() const {
@@ -208,29 +264,10 @@ void TextBox::applyColors() {
 
 // ---- Label ---------------------------------------------------------------------------------
 
-namespace {
-
-class ClickLabel final : public QLabel {
-public:
-    ClickLabel(QWidget* parent, Label& owner) : QLabel(parent), owner_(&owner) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            owner_->Click)
-            owner_->Click();
-    }
-
-private:
-    Label* owner_;
-};
-
-} // namespace
-
 void Label::create(QWidget* parent) {
-    auto* label = new ClickLabel(parent, *this);
+    auto* label = new QLabel(parent);
     attach(label);
+    new ClickSequence(label, &Click, DblClick);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     autoSize_ = false;
@@ -268,8 +305,10 @@ void Label::setTransparent(bool transparent) {
 }
 
 void Label::setFixedSingleBorder(bool border) {
-    label()->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    label()->setLineWidth(1);
+    // The runtime's fixed single border is its sunken edge, two pixels wide. Qt would indent the
+    // text of a framed label by half an "x" more; the border is all there is.
+    label()->setFrameStyle(border ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+    label()->setIndent(0);
     fit();
 }
 
@@ -325,6 +364,8 @@ void CommandButton::applyColors() {
 void OptionButton::create(QWidget* parent) {
     auto* radio = new QRadioButton(parent);
     attach(radio);
+    // Qt would take the second press of a double-click as one more click.
+    new ClickSequence(radio, nullptr, DblClick);
     // Tab enters a group of options at the selected one; the arrow keys move within it.
     radio->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {

@@ -95,6 +95,9 @@ public:
     Event Change;
     // The focus moved from this box to another control (not the window losing activation).
     Event LostFocus;
+    Event Click;
+    // The second press of a double-click, which raises no Click of its own.
+    Event DblClick;
 
 protected:
     void applyColors() override;
@@ -114,6 +117,8 @@ public:
     QLabel* label() const;
 
     Event Click;
+    // The second press of a double-click, which raises no Click of its own.
+    Event DblClick;
 
 protected:
     void applyColors() override;
@@ -134,6 +139,7 @@ public:
     void SetFocus();
     QPushButton* button() const;
 
+    // A button has no double-click: two quick clicks are two Clicks.
     Event Click;
 
 protected:
@@ -152,6 +158,8 @@ public:
 
     // The player selected it; the runtime has selected it before Click runs.
     Event Click;
+    // The second press of a double-click, which raises no Click of its own.
+    Event DblClick;
 };
 
 class Frame : public Control {

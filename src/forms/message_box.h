@@ -21,8 +21,8 @@ struct MessageBoxCall {
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
-// Shows a modal box with no icon and waits for the player. For Yes/No, Yes is the default
-// button. An empty caption gives the application's title.
+// Shows a modal box with no icon, owned by the active window, and waits for the player. For
+// Yes/No, Yes is the default button. An empty caption gives the application's title.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& caption = {});
 
 // While a script is installed, MsgBox calls it instead of showing a box; the caption it sees has

@@ -123,13 +123,14 @@ private slots:
         row("jumlahlbl", Row().in("Form1").at(400, 32).text("00", 8.25, true).look(overThePicture));
         row("Label4", Row().in("Form1").at(368, 48).text("Hint :", 8.25).look(overThePicture));
         row("hintlbl", Row().in("Form1").at(400, 48).text("00", 8.25, true).look(overThePicture));
-        // Auto-size too, with its border; the design gives the size that takes.
+        // Auto-size too, with its border. The design's 435 × 255 twips (29 × 17) is what its own
+        // face gives "Play"; here the size comes from the face the window shows.
         row("Label3", Row()
                           .in("Form1")
-                          .at(376, 64, 29, 17)
+                          .at(376, 64)
                           .text("Play", 8.25, true)
                           .colors(Blue, White)
-                          .look({"opaque", "border"}));
+                          .look({"auto-size", "opaque", "border"}));
         row("Command5",
             Row().in("Form1").at(464, 56, 41, 25).text("&Hint", 8.25).tip("I'm confusing"));
         row("Frame1", Row().in("Form1").at(408, 104, 105, 185).text("Menu...", 8.25, true));
@@ -168,8 +169,6 @@ private slots:
         QWidget* widget = control->widget();
         QCOMPARE(widget->parentWidget(), containerNamed(f, container));
         QCOMPARE(widget->pos(), rect.topLeft());
-        if (name == QLatin1String("Label3"))
-            QEXPECT_FAIL("Label3", "Label3 indent", Continue);
         checkSize(widget, rect);
         checkDesignRow(widget, designFace(f.window()));
         if (QTest::currentTestFailed())
@@ -260,21 +259,34 @@ private slots:
         QCOMPARE(shown.copy(0, 100, 168, 4), picture.copy(0, 100, 168, 4));
     }
 
-    // What the player sees: blue boxes with white centred text, the play switch blue on white.
+    // What the player sees: blue boxes with centred text, grey while disabled at the start and
+    // white in a game, the play switch blue on white.
     void grabShowsTheDesign() {
         GameWindow w;
         auto& f = *w.form;
-        const QImage shot = w.form->window()->grab().toImage();
-        QCOMPARE(shot.size(), QSize(536, 460));
-        // Inside the first box, away from its digits: blue; the box's text pixels: white.
         const QPoint boxCorner = f.Picture1.widget()->pos() + f.BOX[1].widget()->pos();
-        QCOMPARE(shot.pixelColor(boxCorner + QPoint(4, 4)), QColor(0, 0, 255));
-        bool whiteText = false;
-        for (int x = 10; x < 31 && !whiteText; ++x)
-            whiteText = shot.pixelColor(boxCorner + QPoint(x, 16)) == QColor(255, 255, 255);
-        QVERIFY(whiteText);
+        // Whether the box's text, along a row through its digits, has a pixel of the colour.
+        const auto textHas = [&](const QImage& shot, const QColor& colour) {
+            for (int x = 10; x < 31; ++x)
+                if (shot.pixelColor(boxCorner + QPoint(x, 16)) == colour)
+                    return true;
+            return false;
+        };
+        const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        const QImage start = w.form->window()->grab().toImage();
+        QCOMPARE(start.size(), QSize(536, 460));
+        // Inside the first box, away from its digits: blue.
+        QCOMPARE(start.pixelColor(boxCorner + QPoint(4, 4)), QColor(0, 0, 255));
+        QVERIFY(textHas(start, grey));
+        QVERIFY(!textHas(start, Qt::white));
         const QPoint label3 = f.Label3.widget()->pos();
-        QCOMPARE(shot.pixelColor(label3 + QPoint(2, 2)), QColor(255, 255, 255));
+        QCOMPARE(start.pixelColor(label3 + QPoint(2, 2)), QColor(255, 255, 255));
+
+        w.clickStartGame();
+        w.typeInto(1, QStringLiteral("12"));
+        const QImage playing = w.form->window()->grab().toImage();
+        QCOMPARE(playing.pixelColor(boxCorner + QPoint(4, 4)), QColor(0, 0, 255));
+        QVERIFY(textHas(playing, Qt::white));
     }
 
     void tabOrder() {

@@ -115,9 +115,9 @@ inline QString captionOf(const QWidget* widget) {
     return {};
 }
 
-// The size of the row: the design's, or for an auto-size label without a border its caption's
-// extent on one line in its font, with no margin or indent. Qt's metrics round that extent either
-// way, so a pixel of rounding is allowed.
+// The size of the row: the design's, or for an auto-size label its caption's extent on one line
+// in its font and its border around that, with no margin or indent. Qt's metrics round that
+// extent either way, so a pixel of rounding is allowed.
 inline void checkSize(const QWidget* widget, const QRect& rect) {
     if (!rect.size().isEmpty()) {
         QCOMPARE(widget->size(), rect.size());
@@ -125,7 +125,9 @@ inline void checkSize(const QWidget* widget, const QRect& rect) {
     }
     const QFontMetrics metrics(widget->font());
     const int advance = metrics.horizontalAdvance(captionOf(widget));
-    const QSize size = widget->size();
+    const auto* frame = qobject_cast<const QFrame*>(widget);
+    const int border = frame ? 2 * frame->frameWidth() : 0;
+    const QSize size = widget->size().shrunkBy({border / 2, border / 2, border / 2, border / 2});
     QVERIFY2(size.width() >= advance && size.width() <= advance + 1 &&
                  size.height() >= metrics.height() && size.height() <= metrics.lineSpacing() + 1,
              qPrintable(QStringLiteral("%1 × %2 for a caption of %3 × %4")
@@ -185,7 +187,7 @@ inline void checkDesignRow(const QWidget* widget, const QString& face) {
     QCOMPARE(widget->isEnabled(), enabled);
 }
 
-// A label's background: see-through, or filled with its back colour; a fixed single border.
+// A label's background: see-through, or filled with its back colour; its border.
 inline void checkLabelLook(const QWidget* widget, const QString& look) {
     auto* label = qobject_cast<const QLabel*>(widget);
     QVERIFY2(label, qPrintable(look));
@@ -193,9 +195,12 @@ inline void checkLabelLook(const QWidget* widget, const QString& look) {
         QVERIFY(!label->autoFillBackground());
     else if (look == QLatin1String("opaque"))
         QVERIFY(label->autoFillBackground());
-    else if (look == QLatin1String("border"))
-        QCOMPARE(label->frameShape(), QFrame::Box);
-    else if (look == QLatin1String("word wrap"))
+    else if (look == QLatin1String("border")) {
+        // The fixed single border is the runtime's sunken edge, two pixels wide.
+        QCOMPARE(label->frameShape(), QFrame::WinPanel);
+        QCOMPARE(label->frameShadow(), QFrame::Sunken);
+        QCOMPARE(label->frameWidth(), 2);
+    } else if (look == QLatin1String("word wrap"))
         QVERIFY(label->wordWrap());
     else if (look != QLatin1String("auto-size"))
         QFAIL(qPrintable(QStringLiteral("unknown look: ") + look));
