@@ -25,8 +25,9 @@ void setApplicationTitle(const QString& title);
 // Yes/No, Yes is the default button. An empty caption gives the application's title.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& caption = {});
 
-// While a script is installed, MsgBox calls it instead of showing a box; the caption it sees has
-// already been resolved to what the player would read. Pass an empty function to remove it.
+// A test seam, one of three (tests/support/seams.h lists them and resets them all). While a
+// script is installed, MsgBox calls it instead of showing a box; the caption it sees has already
+// been resolved to what the player would read. Pass an empty function to remove it.
 using MessageBoxScript = std::function<Answer(const MessageBoxCall&)>;
 void setMessageBoxScript(MessageBoxScript script);
 

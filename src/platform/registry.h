@@ -106,7 +106,9 @@ private:
     RegKey nextHandle_ = 0x1000;
 };
 
-// The store that stands in for the system's registry where there is none.
+// The store that stands in for the system's registry where there is none. A test seam, one of
+// three (tests/support/seams.h lists them and resets them all): tests fill it with the values a
+// registry would hold.
 RegistryStore& registryStore();
 // The registry the program reads: the system's on Windows, registryStore() elsewhere.
 Registry& systemRegistry();
