@@ -8,9 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
+#include <algorithm>
 
 namespace forms {
 
@@ -264,8 +269,92 @@ void TextBox::applyColors() {
 
 // ---- Label ---------------------------------------------------------------------------------
 
+namespace {
+
+// A label that lays a one-line caption out once, for its size and for its paint alike. The clock's
+// label takes a new caption every second, and Qt's label would lay it out four times over: three
+// times for its size hint and once more to paint it.
+class CaptionLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The caption's size in the label's font, with the label's border: what Qt's size hint gives.
+    QSize captionSize() {
+        if (!layOut())
+            return sizeHint();
+        const QTextLine line = layout_.lineAt(0);
+        const QMargins edge = contentsMargins();
+        const QSize text(qCeil(line.naturalTextWidth()), qCeil(line.height()));
+        return (text + QSize(edge.left() + edge.right(), edge.top() + edge.bottom()))
+            .expandedTo(minimumSize());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        // What Qt's label does for plain text at the top left, with the glyphs already shaped.
+        // A disabled label is etched by the style, so Qt paints that one.
+        if (!isEnabled() || !laidOut()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        const QRect area = contentsRect();
+        painter.setClipRect(area, Qt::IntersectClip);
+        layout_.lineAt(0).draw(&painter, area.topLeft());
+    }
+
+private:
+    // Only a caption of one plain line at the top left, with no margin or indent, is laid out
+    // here; any other is left to Qt.
+    bool plainLine() const {
+        static const QChar breaks[] = {
+            u'\n', u'\r', u'\t', u'&', QChar::LineSeparator, QChar::ParagraphSeparator};
+        const QString caption = text();
+        return !caption.isEmpty() && textFormat() == Qt::PlainText && !wordWrap() &&
+               margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
+               alignment() == (Qt::AlignLeft | Qt::AlignTop) &&
+               std::none_of(std::begin(breaks), std::end(breaks),
+                            [&caption](QChar c) { return caption.contains(c); });
+    }
+
+    bool laidOut() const { return layoutText_ == text() && layoutFont_ == font() && plainLine(); }
+
+    bool layOut() {
+        if (laidOut())
+            return true;
+        layoutText_.clear();
+        if (!plainLine())
+            return false;
+        layout_.clearLayout();
+        layout_.setText(text());
+        layout_.setFont(QFont(font(), this));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout_.setTextOption(option);
+        layout_.setCacheEnabled(true);
+        layout_.beginLayout();
+        QTextLine line = layout_.createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout_.endLayout();
+        layoutText_ = text();
+        layoutFont_ = font();
+        return true;
+    }
+
+    QTextLayout layout_;
+    QString layoutText_;
+    QFont layoutFont_;
+};
+
+} // namespace
+
 void Label::create(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new CaptionLabel(parent);
     attach(label);
     new ClickSequence(label, &Click, DblClick);
     label->setTextFormat(Qt::PlainText);
@@ -295,7 +384,7 @@ void Label::setAutoSize(bool autoSize) {
 void Label::fit() {
     if (!autoSize_)
         return;
-    const QSize size = label()->sizeHint();
+    const QSize size = static_cast<CaptionLabel*>(label())->captionSize();
     resize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
 }
 

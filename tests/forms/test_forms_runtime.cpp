@@ -1,6 +1,7 @@
 // The forms layer's promises that the windows rely on: units, conversions, a box's Change raised
 // inside the setting, control arrays, timers, the message box's caption, how a disabled box
-// looks, the size of an auto-size label, clicks and double-clicks, and when LostFocus comes.
+// looks, the size and paint of an auto-size label, clicks and double-clicks, and when LostFocus
+// comes.
 #include "forms/controls.h"
 #include "forms/conversions.h"
 #include "forms/units.h"
@@ -235,6 +236,62 @@ private slots:
         QCOMPARE(label.widget()->pos(), QPoint(376, 64));
         if (border)
             QCOMPARE(label.height(), 255.0);
+    }
+
+    // An auto-size label lays its caption out itself, for its size and its paint (the clock's
+    // label changes every second); it must come out as Qt's own label would, pixel for pixel,
+    // also after a change of caption, and leave to Qt what it does not lay out.
+    void autoSizeLabelAsQtDrawsIt_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("clock") << "00:00:00" << 8.25 << true << false << true;
+        QTest::newRow("clock of ones") << "11:11:11" << 8.25 << true << false << true;
+        QTest::newRow("pause switch") << "Pause" << 8.25 << true << true << true;
+        QTest::newRow("caption with a blank") << "Time :" << 8.25 << false << false << true;
+        QTest::newRow("trailing blank") << "Hint : " << 8.25 << false << false << true;
+        QTest::newRow("title") << "Numora" << 24.0 << true << false << true;
+        QTest::newRow("two lines") << "two\nlines" << 8.25 << false << false << true;
+        QTest::newRow("tab") << "a\tb" << 8.25 << false << false << true;
+        QTest::newRow("ampersand") << "&Hint" << 8.25 << false << false << true;
+        QTest::newRow("disabled") << "Play" << 8.25 << true << true << false;
+    }
+    void autoSizeLabelAsQtDrawsIt() {
+        QFETCH(QString, caption);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, border);
+        QFETCH(bool, enabled);
+        QWidget window;
+        window.resize(400, 120);
+        forms::Label label;
+        label.create(&window);
+        label.setFont(forms::designFont(points, bold));
+        label.setFixedSingleBorder(border);
+        label.setForeColor(forms::Blue);
+        label.setBackColor(forms::White);
+        label.setAutoSize(true);
+        label.setCaption("00:00:00 before");
+        label.setCaption(caption);
+        label.setEnabled(enabled);
+
+        const QLabel& ours = *label.label();
+        QLabel qt(&window);
+        qt.setTextFormat(Qt::PlainText);
+        qt.setFont(ours.font());
+        qt.setPalette(ours.palette());
+        qt.setAutoFillBackground(ours.autoFillBackground());
+        qt.setFrameStyle(ours.frameStyle());
+        qt.setIndent(ours.indent());
+        qt.setAlignment(ours.alignment());
+        qt.setText(caption);
+        qt.setEnabled(enabled);
+        qt.resize(qt.sizeHint());
+
+        QCOMPARE(ours.size(), qt.sizeHint());
+        QCOMPARE(label.widget()->grab().toImage(), qt.grab().toImage());
     }
 
     // A double-click on a label, an option or a text box raises Click at the first click and
