@@ -1,6 +1,7 @@
 #include "forms/picture_controls.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +22,7 @@ public:
     void setPicture(const Picture& picture) {
         picture_ = picture;
         pixmap_ = QPixmap();
+        opaque_ = false;
         drawnSize_ = QSize();
     }
     const Picture& picture() const { return picture_; }
@@ -33,6 +35,7 @@ public:
         const qreal ratio = painter.device()->devicePixelRatioF();
         if (target.size() != drawnSize_ || ratio != drawnRatio_) {
             pixmap_ = QPixmap();
+            opaque_ = false;
             drawnSize_ = target.size();
             drawnRatio_ = ratio;
             drawPicture(painter, picture_, target);
@@ -46,15 +49,31 @@ public:
             drawPicture(onPixmap, picture_, QRect(QPoint(0, 0), target.size()));
             onPixmap.end();
             pixmap_ = pixmap;
+            opaque_ = coversEveryPixel(pixmap_.toImage());
         }
         painter.drawPixmap(target.topLeft(), pixmap_);
     }
 
+    // Whether the last drawing, from the pixmap, left no pixel of its target to what lies below.
+    bool opaque() const { return !pixmap_.isNull() && opaque_; }
+
 private:
+    static bool coversEveryPixel(const QImage& image) {
+        if (!image.hasAlphaChannel())
+            return true;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(row, row + image.width(), [](QRgb p) { return qAlpha(p) == 255; }))
+                return false;
+        }
+        return true;
+    }
+
     Picture picture_;
     QPixmap pixmap_;
     QSize drawnSize_;
     qreal drawnRatio_ = 0;
+    bool opaque_ = false;
 };
 
 } // namespace
@@ -73,8 +92,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        surface.draw(painter,
-                     stretch ? rect() : QRect(QPoint(0, 0), surface.picture().sizePixels()));
+        const QRect target = stretch ? rect() : QRect(QPoint(0, 0), surface.picture().sizePixels());
+        surface.draw(painter, target);
+        // A picture that covers the whole view hides its container there, so that a repaint of a
+        // label over it (the clock, every second) need not paint the container first.
+        setAttribute(Qt::WA_OpaquePaintEvent, surface.opaque() && target.contains(rect()));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <cstdint>
 #include <initializer_list>
@@ -695,6 +696,43 @@ private slots:
             QCOMPARE(shot.pixel(11, 5), Green);
             QCOMPARE(shot.pixel(12, 5), White);
         }
+    }
+
+    // Where a picture paints nothing its container shows, at every repaint, also after the
+    // picture has come from its pixmap: only a picture that covers its view hides what lies
+    // under it. Read from the window's own pixels, as the player sees them.
+    void repaintsShowWhatLiesUnderThePicture_data() {
+        QTest::addColumn<Picture>("picture");
+        QTest::addColumn<QRgb>("rightHalf");
+        QTest::newRow("covering its view") << halvesMetafile() << Green;
+        WmfBuilder wmf;
+        wmf.right = 60; // 4 x 2 pixels, the right half left unpainted
+        wmf.bottom = 30;
+        wmf.nullPen().select(0).brush(Red).select(1).rectangle(0, 0, 30, 30).end();
+        QTest::newRow("leaving its right half")
+            << Picture::fromMetafile(*Metafile::fromBytes(wmf.bytes())) << Blue;
+    }
+    void repaintsShowWhatLiesUnderThePicture() {
+        QFETCH(Picture, picture);
+        QFETCH(QRgb, rightHalf);
+        auto container = whiteContainer(QSize(20, 10));
+        forms::Image image;
+        image.create(container.get());
+        image.setStretch(true);
+        image.setPicture(picture);
+        image.resize(120, 60); // 8 x 4 pixels
+        container->show();
+        QVERIFY(QTest::qWaitForWindowExposed(container.get()));
+        image.widget()->repaint(); // from the pixmap on
+
+        QPalette palette = container->palette();
+        palette.setColor(QPalette::Window, QColor(Blue));
+        container->setPalette(palette);
+        container->repaint();
+        const QImage shot = container->screen()->grabWindow(container->winId()).toImage();
+        QCOMPARE(shot.pixel(3, 3), Red);
+        QCOMPARE(shot.pixel(7, 3), rightHalf);
+        QCOMPARE(shot.pixel(12, 3), Blue);
     }
 
     void backgroundPictureLiesUnderTheChildren() {
