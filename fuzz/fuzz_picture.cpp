@@ -1,8 +1,9 @@
-// Feeds arbitrary bytes to the picture reader: the icon decoding the program does itself, and the
-// choice between bitmap, metafile and icon by the first bytes. An icon that decodes has as many
-// images as its directory says, each of the size its own header gives and within 256 x 256, and,
-// but for 32-bit images, each pixel clear exactly where its mask bit is set and opaque elsewhere.
-// Whatever decodes is drawn.
+// Feeds arbitrary bytes to the picture reader: the icon and 24-bit bitmap decoding the program
+// does itself, and the choice between bitmap, metafile and icon by the first bytes. An icon that
+// decodes has as many images as its directory says, each of the size its own header gives and
+// within 256 x 256, and, but for 32-bit images, each pixel clear exactly where its mask bit is
+// set and opaque elsewhere. A bitmap comes out as Qt's BMP reader reads it. Whatever decodes is
+// drawn.
 #include "forms/pictures.h"
 
 #include <QByteArray>
@@ -35,6 +36,24 @@ std::uint32_t le(const QByteArray& b, qsizetype at, int bytes) {
 
 bool startsWith(const QByteArray& b, const char* prefix, qsizetype length) {
     return b.startsWith(QByteArray(prefix, length));
+}
+
+// One plane of 24 bits a pixel, no compression, and every row inside the file after the headers.
+bool completeBitmap24(const QByteArray& b) {
+    if (b.size() < 54)
+        return false;
+    const std::uint64_t header = le(b, 14, 4);
+    const std::uint64_t dataAt = le(b, 10, 4);
+    const auto width = static_cast<std::int32_t>(le(b, 18, 4));
+    const auto height = static_cast<std::int32_t>(le(b, 22, 4));
+    if (header < 40 || dataAt < 14 + header || le(b, 26, 2) != 1 || le(b, 28, 2) != 24 ||
+        le(b, 30, 4) != 0 || width <= 0 || width > 32768 || height == 0 || height < -32768 ||
+        height > 32768)
+        return false;
+    const std::uint64_t rows =
+        static_cast<std::uint64_t>(height < 0 ? -std::int64_t{height} : height);
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    return dataAt + stride * rows <= static_cast<std::uint64_t>(b.size());
 }
 
 void checkIcon(const QByteArray& bytes, const QList<QImage>& images) {
@@ -100,9 +119,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const forms::Picture picture = forms::Picture::fromBytes(bytes);
     using Kind = forms::Picture::Kind;
-    if (startsWith(bytes, "BM", 2))
+    if (startsWith(bytes, "BM", 2)) {
         check(picture.kind() == Kind::Bitmap || picture.isNull());
-    else if (startsWith(bytes, "\xD7\xCD\xC6\x9A", 4))
+        // A whole uncompressed 24-bit bitmap, read without Qt's readers, must come out as Qt's
+        // BMP reader reads it. (For a file cut short Qt leaves rows unwritten: no comparison.)
+        if (completeBitmap24(bytes)) {
+            const QImage qt = QImage::fromData(bytes, "BMP");
+            check(picture.kind() == Kind::Bitmap);
+            if (!qt.isNull())
+                check(picture.image().convertToFormat(QImage::Format_RGB32) ==
+                      qt.convertToFormat(QImage::Format_RGB32));
+        }
+    } else if (startsWith(bytes, "\xD7\xCD\xC6\x9A", 4))
         check(picture.kind() == Kind::Metafile || picture.isNull());
     else if (startsWith(bytes, "\0\0\1\0", 4))
         check(picture.kind() == (images.isEmpty() ? Kind::None : Kind::Icon));

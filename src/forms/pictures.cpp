@@ -107,7 +107,10 @@ QImage decodeIconImage(const QByteArray& b, qsizetype at, qsizetype length) {
 QImage decodeBitmap24(const QByteArray& b) {
     if (!fits(b, 0, 54) || u32(b, 14) < 40)
         return {};
+    // Rows that would start inside the headers make no bitmap; Qt's reader judges those.
     const std::uint32_t dataAt = u32(b, 10);
+    if (dataAt < 14 + static_cast<std::uint64_t>(u32(b, 14)))
+        return {};
     const auto width = static_cast<std::int32_t>(u32(b, 18));
     const auto rawHeight = static_cast<std::int32_t>(u32(b, 22));
     if (u16(b, 26) != 1 || u16(b, 28) != 24 || u32(b, 30) != 0)

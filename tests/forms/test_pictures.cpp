@@ -451,19 +451,23 @@ private slots:
     }
 
     // Uncompressed 24-bit bitmaps are read without Qt's image readers; they must come out as
-    // Qt's own BMP reader reads them. Three pixels across need a row padded by three bytes.
+    // Qt's own BMP reader reads them. Three pixels across need a row padded by three bytes. A
+    // file whose rows are said to start inside its headers is no such bitmap, and is left to Qt.
     void readsBitmapsAsQtDoes_data() {
         QTest::addColumn<int>("height"); // negative: rows stored top-down
-        QTest::newRow("bottom-up") << 2;
-        QTest::newRow("top-down") << -2;
+        QTest::addColumn<quint32>("rowsAt");
+        QTest::newRow("bottom-up") << 2 << 54u;
+        QTest::newRow("top-down") << -2 << 54u;
+        QTest::newRow("rows said to start inside the headers") << 2 << 40u;
     }
 
     void readsBitmapsAsQtDoes() {
         QFETCH(int, height);
+        QFETCH(quint32, rowsAt);
         QByteArray b("BM", 2);
         const int rows = std::abs(height);
         const quint32 size = 54 + 12 * rows;
-        for (quint32 v : {size, 0u, 54u, 40u, 3u, static_cast<quint32>(height)})
+        for (quint32 v : {size, 0u, rowsAt, 40u, 3u, static_cast<quint32>(height)})
             b.append(reinterpret_cast<const char*>(&v), 4); // little-endian, as the format is
         for (int v : {1, 24}) {
             b.append(static_cast<char>(v));
