@@ -308,14 +308,15 @@ protected:
     }
 
 private:
-    // Only a caption of one plain line at the top left, with no margin or indent, is laid out
-    // here; any other is left to Qt.
+    // Only a caption of one plain line, read left to right, at the top left and with no margin or
+    // indent, is laid out here; any other is left to Qt.
     bool plainLine() const {
         static const QChar breaks[] = {
             u'\n', u'\r', u'\t', u'&', QChar::LineSeparator, QChar::ParagraphSeparator};
         const QString caption = text();
-        return !caption.isEmpty() && textFormat() == Qt::PlainText && !wordWrap() &&
-               margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
+        return !caption.isEmpty() && !caption.isRightToLeft() && textFormat() == Qt::PlainText &&
+               !wordWrap() && margin() == 0 &&
+               (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
                alignment() == (Qt::AlignLeft | Qt::AlignTop) &&
                std::none_of(std::begin(breaks), std::end(breaks),
                             [&caption](QChar c) { return caption.contains(c); });

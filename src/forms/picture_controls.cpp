@@ -89,15 +89,30 @@ public:
     PictureSurface surface;
     bool stretch = false;
 
+    // A new picture or way of drawing it may leave pixels to the container again.
+    void redraw() {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect target = stretch ? rect() : QRect(QPoint(0, 0), surface.picture().sizePixels());
         surface.draw(painter, target);
-        // A picture that covers the whole view hides its container there, so that a repaint of a
-        // label over it (the clock, every second) need not paint the container first.
-        setAttribute(Qt::WA_OpaquePaintEvent, surface.opaque() && target.contains(rect()));
+        // A picture that covers the whole view from its pixmap hides its container there, so
+        // that a repaint of a label over it (the clock, every second) need not paint the
+        // container first.
+        const bool opaque = surface.opaque() && target.contains(rect());
+        if (testAttribute(Qt::WA_OpaquePaintEvent) && !opaque) {
+            // Drawn afresh (at a new scale, say) over a container that was not painted first.
+            redraw();
+            return;
+        }
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     }
+
+    void resizeEvent(QResizeEvent*) override { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 };
 
 } // namespace
@@ -117,7 +132,7 @@ void Image::setPicture(const Picture& picture) {
         const QSize size = picture.sizePixels();
         resize(pixelsToTwips(size.width()), pixelsToTwips(size.height()));
     }
-    view->update();
+    view->redraw();
 }
 
 bool Image::stretch() const {
@@ -127,7 +142,7 @@ bool Image::stretch() const {
 void Image::setStretch(bool stretch) {
     auto* view = static_cast<ImageView*>(widget());
     view->stretch = stretch;
-    view->update();
+    view->redraw();
 }
 
 // ---- Shape ---------------------------------------------------------------------------------

@@ -256,6 +256,8 @@ private slots:
         QTest::newRow("two lines") << "two\nlines" << 8.25 << false << false << true;
         QTest::newRow("tab") << "a\tb" << 8.25 << false << false << true;
         QTest::newRow("ampersand") << "&Hint" << 8.25 << false << false << true;
+        QTest::newRow("right to left")
+            << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd 12") << 8.25 << false << true << true;
         QTest::newRow("disabled") << "Play" << 8.25 << true << true << false;
     }
     void autoSizeLabelAsQtDrawsIt() {

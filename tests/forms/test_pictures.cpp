@@ -739,6 +739,30 @@ private slots:
         QCOMPARE(shot.pixel(12, 3), Blue);
     }
 
+    // A new picture that leaves pixels unpainted shows the container there at once, though the
+    // picture before covered the view.
+    void aNewPictureShowsWhatLiesUnderIt() {
+        auto container = whiteContainer(QSize(20, 10));
+        forms::Image image;
+        image.create(container.get());
+        image.setStretch(true);
+        image.setPicture(halvesMetafile());
+        image.resize(120, 60); // 8 x 4 pixels
+        container->show();
+        QVERIFY(QTest::qWaitForWindowExposed(container.get()));
+        image.widget()->repaint(); // from the pixmap on
+
+        WmfBuilder wmf;
+        wmf.right = 60; // the right half left unpainted
+        wmf.bottom = 30;
+        wmf.nullPen().select(0).brush(Red).select(1).rectangle(0, 0, 30, 30).end();
+        image.setPicture(Picture::fromMetafile(*Metafile::fromBytes(wmf.bytes())));
+        container->repaint();
+        const QImage shot = container->screen()->grabWindow(container->winId()).toImage();
+        QCOMPARE(shot.pixel(3, 3), Red);
+        QCOMPARE(shot.pixel(7, 3), White);
+    }
+
     void backgroundPictureLiesUnderTheChildren() {
         auto container = whiteContainer(QSize(100, 100));
         WmfBuilder wmf;
