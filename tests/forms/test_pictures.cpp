@@ -154,6 +154,23 @@ Picture halvesMetafile() {
     return Picture::fromMetafile(*Metafile::fromBytes(wmf.bytes()));
 }
 
+// Left half red, right half left unpainted, 4 x 2 pixels at its own size.
+Picture leftHalfMetafile() {
+    WmfBuilder wmf;
+    wmf.right = 60;
+    wmf.bottom = 30;
+    wmf.nullPen().select(0).brush(Red).select(1).rectangle(0, 0, 30, 30).end();
+    return Picture::fromMetafile(*Metafile::fromBytes(wmf.bytes()));
+}
+
+// Makes the image in the container at 8 x 4 pixels, its picture stretched over it.
+void stretchOver(forms::Image& image, QWidget* container, const Picture& picture) {
+    image.create(container);
+    image.setStretch(true);
+    image.setPicture(picture);
+    image.resize(120, 60);
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -681,10 +698,7 @@ private slots:
     void repaintsShowThePictureAsPlayed() {
         auto container = whiteContainer(QSize(20, 10));
         forms::Image image;
-        image.create(container.get());
-        image.setStretch(true);
-        image.setPicture(halvesMetafile());
-        image.resize(120, 60); // 8 x 4 pixels
+        stretchOver(image, container.get(), halvesMetafile());
         const QImage first = container->grab().toImage();
         QCOMPARE(first.pixel(3, 3), Red);
         QCOMPARE(first.pixel(4, 0), Green);
@@ -709,22 +723,14 @@ private slots:
         QTest::addColumn<Picture>("picture");
         QTest::addColumn<QRgb>("rightHalf");
         QTest::newRow("covering its view") << halvesMetafile() << Green;
-        WmfBuilder wmf;
-        wmf.right = 60; // 4 x 2 pixels, the right half left unpainted
-        wmf.bottom = 30;
-        wmf.nullPen().select(0).brush(Red).select(1).rectangle(0, 0, 30, 30).end();
-        QTest::newRow("leaving its right half")
-            << Picture::fromMetafile(*Metafile::fromBytes(wmf.bytes())) << Blue;
+        QTest::newRow("leaving its right half") << leftHalfMetafile() << Blue;
     }
     void repaintsShowWhatLiesUnderThePicture() {
         QFETCH(Picture, picture);
         QFETCH(QRgb, rightHalf);
         auto container = whiteContainer(QSize(20, 10));
         forms::Image image;
-        image.create(container.get());
-        image.setStretch(true);
-        image.setPicture(picture);
-        image.resize(120, 60); // 8 x 4 pixels
+        stretchOver(image, container.get(), picture);
         container->show();
         QVERIFY(QTest::qWaitForWindowExposed(container.get()));
         image.widget()->repaint(); // from the pixmap on
@@ -744,19 +750,12 @@ private slots:
     void aNewPictureShowsWhatLiesUnderIt() {
         auto container = whiteContainer(QSize(20, 10));
         forms::Image image;
-        image.create(container.get());
-        image.setStretch(true);
-        image.setPicture(halvesMetafile());
-        image.resize(120, 60); // 8 x 4 pixels
+        stretchOver(image, container.get(), halvesMetafile());
         container->show();
         QVERIFY(QTest::qWaitForWindowExposed(container.get()));
         image.widget()->repaint(); // from the pixmap on
 
-        WmfBuilder wmf;
-        wmf.right = 60; // the right half left unpainted
-        wmf.bottom = 30;
-        wmf.nullPen().select(0).brush(Red).select(1).rectangle(0, 0, 30, 30).end();
-        image.setPicture(Picture::fromMetafile(*Metafile::fromBytes(wmf.bytes())));
+        image.setPicture(leftHalfMetafile());
         container->repaint();
         const QImage shot = container->screen()->grabWindow(container->winId()).toImage();
         QCOMPARE(shot.pixel(3, 3), Red);
