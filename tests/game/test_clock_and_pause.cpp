@@ -6,11 +6,8 @@
 
 using testing::GameWindow;
 
-class ClockAndPauseTest : public QObject {
+class ClockAndPauseTest : public QObject, testing::FreshGameWindow {
     Q_OBJECT
-
-    std::unique_ptr<GameWindow> w;
-    game::Form1* form = nullptr;
 
     void verifyRunningLook() {
         QCOMPARE(form->Label3.caption(), QStringLiteral("Play"));
@@ -31,15 +28,8 @@ class ClockAndPauseTest : public QObject {
     }
 
 private slots:
-    void init() {
-        w = std::make_unique<GameWindow>();
-        form = w->form.get();
-    }
-
-    void cleanup() {
-        form = nullptr;
-        w.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void clock_data() {
         QTest::addColumn<int>("count");

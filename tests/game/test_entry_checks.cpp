@@ -29,11 +29,8 @@ int cellOfFive(const game::Form1& form) {
 
 } // namespace
 
-class EntryChecksTest : public QObject {
+class EntryChecksTest : public QObject, testing::FreshGameWindow {
     Q_OBJECT
-
-    std::unique_ptr<GameWindow> w;
-    game::Form1* form = nullptr;
 
     // An 8 x 8 game where cell 2 and one more cell hold 5 without a message: 5 typed into
     // cell 2, then the hint that gives the other cell its 5. Returns that cell.
@@ -50,15 +47,8 @@ class EntryChecksTest : public QObject {
     }
 
 private slots:
-    void init() {
-        w = std::make_unique<GameWindow>();
-        form = w->form.get();
-    }
-
-    void cleanup() {
-        form = nullptr;
-        w.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // ---- The verdict on what is typed ---------------------------------------------------------
 

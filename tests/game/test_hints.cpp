@@ -24,22 +24,12 @@ QString repeated() {
 
 } // namespace
 
-class HintsTest : public QObject {
+class HintsTest : public QObject, testing::FreshGameWindow {
     Q_OBJECT
 
-    std::unique_ptr<GameWindow> w;
-    game::Form1* form = nullptr;
-
 private slots:
-    void init() {
-        w = std::make_unique<GameWindow>();
-        form = w->form.get();
-    }
-
-    void cleanup() {
-        form = nullptr;
-        w.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void hintFillsTheOnlyEmptyCell_data() {
         QTest::addColumn<int>("n");

@@ -322,12 +322,10 @@ struct Model {
 
 } // namespace
 
-class PlayModelTest : public QObject {
+class PlayModelTest : public QObject, testing::FreshGameWindow {
     Q_OBJECT
 
     std::mt19937 rng{20021231};
-    std::unique_ptr<GameWindow> w;
-    game::Form1* form = nullptr;
     Model model;
     std::deque<float> randomNumbers;
     int randomDrawn = 0;
@@ -790,8 +788,7 @@ class PlayModelTest : public QObject {
 
 private slots:
     void play() {
-        w = std::make_unique<GameWindow>();
-        form = w->form.get();
+        openWindow();
         form->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form->window()));
         forms::setRandomSource([this] {
@@ -882,8 +879,7 @@ private slots:
 
     void cleanup() {
         forms::setRandomSource({});
-        form = nullptr;
-        w.reset();
+        closeWindow();
     }
 };
 

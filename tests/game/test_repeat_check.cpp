@@ -16,11 +16,8 @@ const QString Repeat = QStringLiteral("Hey Chicken Ass...|Don't fill with the sa
 
 } // namespace
 
-class RepeatCheckTest : public QObject {
+class RepeatCheckTest : public QObject, testing::FreshGameWindow {
     Q_OBJECT
-
-    std::unique_ptr<GameWindow> w;
-    game::Form1* form = nullptr;
 
     QStringList boxTexts() const {
         QStringList texts;
@@ -61,15 +58,8 @@ class RepeatCheckTest : public QObject {
     }
 
 private slots:
-    void init() {
-        w = std::make_unique<GameWindow>();
-        form = w->form.get();
-    }
-
-    void cleanup() {
-        form = nullptr;
-        w.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     // Leaving the boxes that hold 5 in every way a player can says nothing and keeps every text
     // and entry; Start Game is then reached and starts a game.

@@ -177,4 +177,20 @@ struct GameWindow {
     std::unique_ptr<game::Form1> form;
 };
 
+// For a test class whose cases each start from a fresh game window: derived from beside QObject,
+// with openWindow() in its init() and closeWindow() in its cleanup().
+struct FreshGameWindow {
+    std::unique_ptr<GameWindow> w;
+    game::Form1* form = nullptr;
+
+    void openWindow() {
+        w = std::make_unique<GameWindow>();
+        form = w->form.get();
+    }
+    void closeWindow() {
+        form = nullptr;
+        w.reset();
+    }
+};
+
 } // namespace testing
