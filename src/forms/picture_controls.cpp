@@ -55,7 +55,7 @@ public:
     }
 
     // Whether the last drawing, from the pixmap, left no pixel of its target to what lies below.
-    bool opaque() const { return !pixmap_.isNull() && opaque_; }
+    bool opaque() const { return opaque_; }
 
 private:
     static bool coversEveryPixel(const QImage& image) {
